@@ -1,0 +1,36 @@
+# Sourced by run.sh and test.sh: installs the Debian packages the program needs.
+PAKKETTEN=(cmake g++ make pkg-config ccache
+  qt6-base-dev qt6-svg-dev libqt6svg6 libgl-dev
+  libfluidsynth-dev libsndfile1-dev libsdl2-dev
+  fluid-soundfont-gm timgm6mb-soundfont fonts-liberation)
+
+ontbrekend() {
+  local p missing=()
+  for p in "${PAKKETTEN[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  done
+  echo "${missing[@]:-}"
+}
+
+installeer_wat_ontbreekt() {
+  local missing
+  missing=$(ontbrekend)
+  [ -z "$missing" ] && return 0
+  echo "Installing: $missing"
+  if [ "$(id -u)" = 0 ]; then
+    apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $missing
+  elif command -v sudo >/dev/null 2>&1; then
+    sudo apt-get update -qq && sudo DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $missing
+  else
+    echo "Please run as root:  apt-get install -y $missing" >&2
+    exit 1
+  fi
+}
+
+bouw() {
+  local dir=$1
+  if [ ! -f "$dir/CMakeCache.txt" ]; then
+    cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Release >/dev/null
+  fi
+  cmake --build "$dir" -j"$(nproc)"
+}

@@ -1,0 +1,15 @@
+#pragma once
+#include <QString>
+
+// Data and sounds live under the current directory, the two decoration
+// pictures under the program's own folder. Literals are written with "\"
+// as separator and converted here.
+namespace paths {
+QString underCurrentDir(const QString& literal);  // e.g. "\\Data\\vragen1.txt"
+QString underProgramDir(const QString& literal);  // e.g. "\\Beeld\\kat1.gif"
+QString native(const QString& literal);           // "\" → "/"
+
+// At start-up: when the current directory has no Data folder, change to the
+// content folder next to the program. Returns false when none exists.
+bool vindInhoud();
+} // namespace paths

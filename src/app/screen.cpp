@@ -1,0 +1,114 @@
+#include "app/screen.h"
+#include <QPainter>
+#include <QResizeEvent>
+#include <cmath>
+
+Screen::Screen(ScreenId id, const Look& look) : QWidget(nullptr), m_id(id), m_look(look) {
+    setObjectName(screenName(id));
+    setWindowTitle(look.titel);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, kleur(look.achtergrond));
+    setPalette(pal);
+    resize(look.ontwerp.toSize());
+}
+
+void Screen::moveTo(QWidget* w, const QRectF& design) {
+    if (auto* s = dynamic_cast<Scaled*>(w)) {
+        s->setDesignRect(design);
+        layoutOne(w);
+    }
+}
+
+void Screen::layoutOne(QWidget* w) {
+    auto* s = dynamic_cast<Scaled*>(w);
+    if (!s) return;
+    const QRectF r = s->designRect();
+    // Round the edges, not the size, so neighbouring controls stay flush.
+    const int x1 = int(std::lround(m_offset.x() + r.left() * m_scale));
+    const int y1 = int(std::lround(m_offset.y() + r.top() * m_scale));
+    const int x2 = int(std::lround(m_offset.x() + r.right() * m_scale));
+    const int y2 = int(std::lround(m_offset.y() + r.bottom() * m_scale));
+    w->setGeometry(x1, y1, qMax(1, x2 - x1), qMax(1, y2 - y1));
+    s->applyScale(m_scale);
+}
+
+void Screen::resizeEvent(QResizeEvent* e) {
+    const QSizeF d = m_look.ontwerp;
+    m_scale = qMin(e->size().width() / d.width(), e->size().height() / d.height());
+    if (m_scale <= 0) m_scale = 1;
+    m_offset = QPointF((e->size().width() - d.width() * m_scale) / 2, (e->size().height() - d.height() * m_scale) / 2);
+    for (QWidget* w : m_placed) layoutOne(w);
+}
+
+void Screen::paintEvent(QPaintEvent* e) {
+    QPainter p(this);
+    p.fillRect(e->rect(), kleur(m_look.achtergrond));
+}
+
+Caption* Screen::label(const QString& name, const QRectF& r, const QString& text, const TextStyle& st) {
+    auto* c = new Caption(this, text, st);
+    c->setObjectName(name);
+    return place(c, r);
+}
+
+Button* Screen::button(const QString& name, const QRectF& r, const QString& caption, const TextStyle& st,
+                       quint32 grond) {
+    auto* b = new Button(this, caption, st, kleur(grond));
+    b->setObjectName(name);
+    return place(b, r);
+}
+
+Button* Screen::standardButton(const QString& name, const QRectF& r, const QString& caption, double pt, bool bold) {
+    auto* b = new Button(this, caption, stijl(pt, bold, kleuren::zwart));
+    b->setObjectName(name);
+    return place(b, r);
+}
+
+LineBox* Screen::lineBox(const QString& name, const QRectF& r, const TextStyle& st, bool border,
+                         const QString& accessibleName) {
+    auto* b = new LineBox(this, st, border);
+    b->setObjectName(name);
+    b->setAccessibleName(accessibleName);
+    return place(b, r);
+}
+
+TextBox* Screen::textBox(const QString& name, const QRectF& r, const TextStyle& st, bool border, bool scrollBar,
+                         const QString& accessibleName) {
+    auto* b = new TextBox(this, st, border, scrollBar);
+    b->setObjectName(name);
+    b->setAccessibleName(accessibleName);
+    return place(b, r);
+}
+
+Picture* Screen::picture(const QString& name, const QRectF& r, const QString& source, const QString& description) {
+    auto* p = new Picture(this);
+    p->setObjectName(name);
+    p->setAccessibleName(description);
+    p->setSource(source);
+    return place(p, r);
+}
+
+LineShape* Screen::line(const QString& name, const QRectF& r, LineShape::Kind kind) {
+    auto* l = new LineShape(this, kind);
+    l->setObjectName(name);
+    return place(l, r);
+}
+
+QTimer* Screen::timer(const QString& name, int ms) {
+    auto* t = new QTimer(this);
+    t->setObjectName(name);
+    t->setInterval(ms);
+    return t;
+}
+
+StateText* Screen::state(const QString& name) { return new StateText(this, name); }
+
+Caption* Screen::titleStrip() {
+    return label(QStringLiteral("lblReken"), QRectF(10, 4, 640, 44), QStringLiteral("SONORIJN : uit liefde voor muziek."),
+                 stijl(27.75, true, kleuren::blauw));
+}
+
+Button* Screen::exitButton(const QString& name, const QString& caption) {
+    return standardButton(name, QRectF(340, 548, 120, 40), caption);
+}

@@ -1,0 +1,77 @@
+#pragma once
+#include "app/look.h"
+#include "app/screenid.h"
+#include "app/widgets.h"
+#include <QTimer>
+#include <QWidget>
+#include <vector>
+
+// One screen of the program: a window of its own, laid out for 800 × 600 and
+// scaled uniformly to fill the display; the rest is filled with its colour.
+class Screen : public QWidget {
+    Q_OBJECT
+public:
+    struct Look {
+        quint32 achtergrond = kleuren::lichtgroen;
+        QString titel = QString::fromLatin1(kVensterTitel);
+        QSizeF ontwerp = QSizeF(800, 600);
+    };
+
+    Screen(ScreenId id, const Look& look);
+    explicit Screen(ScreenId id) : Screen(id, Look{}) {}
+
+    ScreenId screenId() const { return m_id; }
+    QSizeF designSize() const { return m_look.ontwerp; }
+    double scale() const { return m_scale; }
+    QPointF offset() const { return m_offset; }
+
+    // Runs once, before the screen is first shown (and again where a screen says so).
+    virtual void formLoad() {}
+
+    // Design coordinates ↔ widget coordinates.
+    QPointF toWidget(const QPointF& design) const { return m_offset + design * m_scale; }
+    QPointF toDesign(const QPointF& widget) const { return (widget - m_offset) / m_scale; }
+
+    // Places a widget at a design rectangle; the screen keeps it scaled.
+    template <class W> W* place(W* w, const QRectF& design) {
+        w->setDesignRect(design);
+        m_placed.push_back(w);
+        layoutOne(w);
+        return w;
+    }
+    // Moves a placed widget to another design rectangle.
+    void moveTo(QWidget* w, const QRectF& design);
+
+protected:
+    // Builders for the controls of a screen; each gets its object name.
+    Caption* label(const QString& name, const QRectF& r, const QString& text, const TextStyle& st);
+    Button* button(const QString& name, const QRectF& r, const QString& caption, const TextStyle& st,
+                   quint32 grond);
+    Button* standardButton(const QString& name, const QRectF& r, const QString& caption, double pt = 15.75,
+                           bool bold = false);
+    LineBox* lineBox(const QString& name, const QRectF& r, const TextStyle& st, bool border,
+                     const QString& accessibleName);
+    TextBox* textBox(const QString& name, const QRectF& r, const TextStyle& st, bool border, bool scrollBar,
+                     const QString& accessibleName);
+    Picture* picture(const QString& name, const QRectF& r, const QString& source, const QString& description);
+    LineShape* line(const QString& name, const QRectF& r, LineShape::Kind kind);
+    QTimer* timer(const QString& name, int ms);
+    StateText* state(const QString& name);
+
+    // The title strip "SONORIJN : uit liefde voor muziek." at the top left.
+    Caption* titleStrip();
+    // The exit button at the bottom centre.
+    Button* exitButton(const QString& name, const QString& caption);
+
+    void resizeEvent(QResizeEvent*) override;
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    void layoutOne(QWidget* w);
+
+    ScreenId m_id;
+    Look m_look;
+    double m_scale = 1.0;
+    QPointF m_offset;
+    std::vector<QWidget*> m_placed;
+};

@@ -1,0 +1,63 @@
+#pragma once
+#include "app/screen.h"
+#include "app/screenid.h"
+#include <QPointer>
+#include <array>
+#include <functional>
+
+// Creates, shows, hides and closes the screens. Each screen has at most one
+// current instance: the one most recently created for it, until it is closed.
+class ScreenHost {
+public:
+    using Factory = std::function<Screen*()>;
+
+    static ScreenHost& instance();
+
+    // Screens register themselves once, from their own source file.
+    static bool registerFactory(ScreenId id, Factory f);
+    bool isAvailable(ScreenId id) const;
+
+    // A new instance becomes current and Eenform; its formLoad runs before it is shown.
+    Screen* open(ScreenId id);
+    // Shows the current instance as it was left (no code of the screen runs);
+    // without one, creates, loads and shows one without touching Eenform.
+    Screen* show(ScreenId id);
+    // Shows the current instance and records it as Eenform.
+    Screen* showAsEenform(ScreenId id);
+    void hide(Screen* s);
+    // Destroys the instance; its screen then has no current instance.
+    void close(Screen* s);
+    // Creates the current instance and runs its formLoad without showing it.
+    Screen* loadHidden(ScreenId id);
+    // Ends the program at once: every screen goes, no screen code runs any more.
+    void end();
+
+    Screen* current(ScreenId id) const;
+    template <class T> T* currentAs(ScreenId id) const { return qobject_cast<T*>(current(id)); }
+
+    // The start screen's reference to the screen most recently opened by navigation.
+    Screen* eenform() const { return m_eenform; }
+    void setEenform(Screen* s) { m_eenform = s; }
+
+    bool hasEnded() const { return m_ended; }
+    // What end() does after the screens are gone; by default it leaves the event loop.
+    void setEndAction(std::function<void()> f) { m_endAction = std::move(f); }
+    // Back to the state before start-up (used between tests).
+    void reset();
+
+private:
+    ScreenHost() = default;
+    Screen* create(ScreenId id);
+    void present(Screen* s);
+
+    std::array<QPointer<Screen>, kScreenCount> m_current{};
+    QPointer<Screen> m_eenform;
+    bool m_ended = false;
+    std::function<void()> m_endAction;
+};
+
+// Registers a screen class with the host: SONORIJN_SCREEN(frmStart, StartScreen)
+#define SONORIJN_SCREEN(ID, CLASS)                                                                          \
+    namespace {                                                                                              \
+    const bool registered_##ID = ScreenHost::registerFactory(ScreenId::ID, [] { return new CLASS(); });     \
+    }

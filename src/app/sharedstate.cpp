@@ -1,0 +1,6 @@
+#include "app/sharedstate.h"
+
+SharedState& shared() {
+    static SharedState state;
+    return state;
+}

@@ -1,0 +1,264 @@
+#include "app/widgets.h"
+#include <QAbstractTextDocumentLayout>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QStyleOptionButton>
+#include <QSvgRenderer>
+#include <QTextLayout>
+
+QString withoutMnemonic(const QString& caption) {
+    QString out;
+    for (int i = 0; i < caption.size(); ++i) {
+        if (caption[i] == u'&' && i + 1 < caption.size()) {
+            ++i;
+        }
+        out += caption[i];
+    }
+    return out;
+}
+
+namespace {
+
+// A run of three or more blanks inside a caption marks where its line ends;
+// within those pieces, text wraps at word boundaries to the width.
+QStringList layoutLines(const QString& text, const QFont& font, qreal width) {
+    static const QRegularExpression run(QStringLiteral(" {3,}"));
+    QStringList lines;
+    const QStringList hard = text.split(u'\n');
+    for (const QString& h : hard) {
+        QStringList pieces = h.split(run);
+        // Leading or trailing runs only pad the caption; they make no empty line.
+        if (pieces.size() > 1 && pieces.first().isEmpty()) pieces.removeFirst();
+        if (pieces.size() > 1 && pieces.last().isEmpty()) pieces.removeLast();
+        for (const QString& piece : pieces) {
+            QTextLayout layout(piece, font);
+            QTextOption opt;
+            opt.setWrapMode(QTextOption::WordWrap);
+            layout.setTextOption(opt);
+            layout.beginLayout();
+            bool any = false;
+            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+                line.setLineWidth(width);
+                lines << piece.mid(line.textStart(), line.textLength()).trimmed();
+                any = true;
+            }
+            layout.endLayout();
+            if (!any) lines << QString();
+        }
+    }
+    return lines;
+}
+
+void scaledPainter(QPainter& p, const QWidget* w, const QRectF& design) {
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (design.width() > 0 && design.height() > 0) {
+        p.scale(w->width() / design.width(), w->height() / design.height());
+    }
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- Caption
+
+Caption::Caption(QWidget* parent, const QString& text, const TextStyle& st) : QWidget(parent), m_style(st) {
+    setText(text);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void Caption::setText(const QString& t) {
+    m_text = t;
+    setAccessibleName(withoutMnemonic(t).simplified());
+    update();
+}
+
+void Caption::setStyle(const TextStyle& st) {
+    m_style = st;
+    update();
+}
+
+QStringList Caption::lines() const {
+    const qreal margin = m_style.rand ? 3 : 1;
+    return layoutLines(m_text, m_style.font(), m_design.width() - 2 * margin);
+}
+
+void Caption::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    scaledPainter(p, this, m_design);
+    const QRectF r(0, 0, m_design.width(), m_design.height());
+    if (m_style.grond.isValid()) p.fillRect(r, m_style.grond);
+    if (m_style.rand) {
+        p.setPen(QPen(Qt::black, 1));
+        p.drawRect(r.adjusted(0.5, 0.5, -0.5, -0.5));
+    }
+    const qreal margin = m_style.rand ? 3 : 1;
+    const QFont f = m_style.font();
+    p.setFont(f);
+    p.setPen(m_style.kleur);
+    const QStringList ls = lines();
+    const QFontMetricsF fm(f);
+    const qreal lh = fm.lineSpacing();
+    const qreal total = lh * ls.size();
+    qreal y = margin;
+    if (m_style.align & Qt::AlignVCenter) y = (r.height() - total) / 2;
+    else if (m_style.align & Qt::AlignBottom) y = r.height() - margin - total;
+    const Qt::Alignment h = m_style.align & Qt::AlignHorizontal_Mask;
+    for (const QString& line : ls) {
+        p.drawText(QRectF(margin, y, r.width() - 2 * margin, lh), int(h | Qt::AlignTop), line);
+        y += lh;
+    }
+}
+
+void Caption::mousePressEvent(QMouseEvent* e) {
+    m_pressed = e->button() == Qt::LeftButton;
+    QWidget::mousePressEvent(e);
+}
+
+void Caption::mouseReleaseEvent(QMouseEvent* e) {
+    const bool click = m_pressed && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
+    m_pressed = false;
+    if (click) emit clicked();
+}
+
+// ---------------------------------------------------------------- Button
+
+Button::Button(QWidget* parent, const QString& caption, const TextStyle& st, const QColor& ground)
+    : QPushButton(caption, parent), m_style(st), m_ground(ground) {
+    setAccessibleName(withoutMnemonic(caption).simplified());
+}
+
+void Button::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    scaledPainter(p, this, m_design);
+    const QRectF r(0, 0, m_design.width(), m_design.height());
+    const QColor ground = m_ground.isValid() ? m_ground : QColor(0xF0, 0xF0, 0xF0);
+    const bool down = isDown();
+    p.fillRect(r, isEnabled() ? ground : ground.lighter(105));
+    // A raised bevel, sunk while pressed.
+    const QColor light = down ? QColor(0x69, 0x69, 0x69) : Qt::white;
+    const QColor dark = down ? Qt::white : QColor(0x69, 0x69, 0x69);
+    p.setPen(QPen(light, 1.5));
+    p.drawLine(QPointF(0.75, r.height() - 1), QPointF(0.75, 0.75));
+    p.drawLine(QPointF(0.75, 0.75), QPointF(r.width() - 1, 0.75));
+    p.setPen(QPen(dark, 1.5));
+    p.drawLine(QPointF(r.width() - 0.75, 0.75), QPointF(r.width() - 0.75, r.height() - 0.75));
+    p.drawLine(QPointF(r.width() - 0.75, r.height() - 0.75), QPointF(0.75, r.height() - 0.75));
+    if (hasFocus()) {
+        p.setPen(QPen(Qt::black, 1, Qt::DotLine));
+        p.drawRect(r.adjusted(4, 4, -4, -4));
+    }
+    p.setFont(m_style.font());
+    p.setPen(isEnabled() ? m_style.kleur : QColor(0x80, 0x80, 0x80));
+    const qreal shift = down ? 1 : 0;
+    p.drawText(r.adjusted(3 + shift, 2 + shift, -3 + shift, -2 + shift),
+               int(Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic), text());
+}
+
+// ---------------------------------------------------------------- text boxes
+
+namespace {
+void paintBox(QWidget* w, const TextStyle& st) {
+    QPalette pal = w->palette();
+    const QColor ground = st.grond.isValid() ? st.grond : QColor(Qt::white);
+    pal.setColor(QPalette::Base, ground);
+    pal.setColor(QPalette::Window, ground);
+    pal.setColor(QPalette::Text, st.kleur);
+    pal.setColor(QPalette::Highlight, QColor(0, 0, 128));
+    pal.setColor(QPalette::HighlightedText, Qt::white);
+    w->setPalette(pal);
+    w->setAutoFillBackground(true);
+}
+} // namespace
+
+LineBox::LineBox(QWidget* parent, const TextStyle& st, bool border) : QLineEdit(parent), m_style(st) {
+    setFrame(border);
+    paintBox(this, st);
+    setAlignment(st.align & Qt::AlignHorizontal_Mask);
+    setFont(st.font());
+    setTextMargins(0, 0, 0, 0);
+}
+
+void LineBox::applyScale(double s) { setFont(arial(qRound(m_style.pixels() * s), m_style.bold, m_style.onderstreept)); }
+
+TextBox::TextBox(QWidget* parent, const TextStyle& st, bool border, bool scrollBar)
+    : QPlainTextEdit(parent), m_style(st) {
+    if (!border) setFrameShape(QFrame::NoFrame);
+    paintBox(this, st);
+    viewport()->setAutoFillBackground(true);
+    setVerticalScrollBarPolicy(scrollBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setWordWrapMode(QTextOption::WordWrap);
+    setFont(st.font());
+    if (st.align & Qt::AlignHCenter) {
+        QTextOption o = document()->defaultTextOption();
+        o.setAlignment(Qt::AlignHCenter);
+        document()->setDefaultTextOption(o);
+    }
+}
+
+void TextBox::applyScale(double s) { setFont(arial(qRound(m_style.pixels() * s), m_style.bold, m_style.onderstreept)); }
+
+// ---------------------------------------------------------------- Picture
+
+Picture::Picture(QWidget* parent) : QWidget(parent) { setFocusPolicy(Qt::NoFocus); }
+Picture::~Picture() = default;
+
+void Picture::setSource(const QString& path) {
+    m_source = path;
+    m_image = QImage();
+    m_svg.reset();
+    if (!path.isEmpty()) {
+        if (path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
+            auto svg = std::make_shared<QSvgRenderer>(path);
+            if (svg->isValid()) m_svg = svg;
+        } else if (QFileInfo(path).isFile() || path.startsWith(u':')) {
+            QImageReader reader(path);
+            m_image = reader.read(); // a broken file gives a null image: nothing is drawn
+        }
+    }
+    update();
+}
+
+bool Picture::isEmpty() const { return m_image.isNull() && !m_svg; }
+
+void Picture::copyFrom(const Picture* other) {
+    m_source = other ? other->m_source : QString();
+    m_image = other ? other->m_image : QImage();
+    m_svg = other ? other->m_svg : nullptr;
+    update();
+}
+
+void Picture::paintEvent(QPaintEvent*) {
+    if (isEmpty()) return;
+    QPainter p(this);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.setRenderHint(QPainter::Antialiasing);
+    if (m_svg) m_svg->render(&p, QRectF(rect()));
+    else p.drawImage(QRectF(rect()), m_image);
+}
+
+void Picture::mouseReleaseEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) emit clicked();
+}
+
+// ---------------------------------------------------------------- LineShape
+
+LineShape::LineShape(QWidget* parent, Kind kind) : QWidget(parent), m_kind(kind) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void LineShape::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::black, qMax(1.0, width() / qMax(1.0, m_design.width()) * 1.5)));
+    const QRectF r = QRectF(rect()).adjusted(1, 1, -1, -1);
+    switch (m_kind) {
+    case Slash: p.drawLine(r.bottomLeft(), r.topRight()); break;
+    case Vertical: p.drawLine(QPointF(r.center().x(), r.top()), QPointF(r.center().x(), r.bottom())); break;
+    case Horizontal: p.drawLine(QPointF(r.left(), r.center().y()), QPointF(r.right(), r.center().y())); break;
+    }
+}

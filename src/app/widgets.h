@@ -1,0 +1,147 @@
+#pragma once
+#include "app/look.h"
+#include <QLineEdit>
+#include <QObject>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRectF>
+#include <QWidget>
+#include <memory>
+
+class QSvgRenderer;
+
+// Widgets that keep a rectangle in design units (the screen is designed for
+// 800 × 600) and draw their text at the design size under a scaled painter,
+// so lines break the same way at every size of the display.
+class Scaled {
+public:
+    virtual ~Scaled() = default;
+    QRectF designRect() const { return m_design; }
+    void setDesignRect(const QRectF& r) { m_design = r; }
+    // Called by the screen after it set the widget's real geometry.
+    virtual void applyScale(double s) { Q_UNUSED(s); }
+
+protected:
+    QRectF m_design;
+};
+
+// A label: word-wrapped text, optional ground and border; clickable.
+class Caption : public QWidget, public Scaled {
+    Q_OBJECT
+public:
+    Caption(QWidget* parent, const QString& text, const TextStyle& st);
+    QString text() const { return m_text; }
+    void setText(const QString& t);
+    const TextStyle& style() const { return m_style; }
+    void setStyle(const TextStyle& st);
+    // Lines as they are laid out at the design size (for tests and checks).
+    QStringList lines() const;
+
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    QString m_text;
+    TextStyle m_style;
+    bool m_pressed = false;
+};
+
+// A push button, coloured or in the system's colours, with its access key.
+class Button : public QPushButton, public Scaled {
+    Q_OBJECT
+public:
+    Button(QWidget* parent, const QString& caption, const TextStyle& st, const QColor& ground = {});
+    const TextStyle& style() const { return m_style; }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    TextStyle m_style;
+    QColor m_ground;
+};
+
+// A one-line text box; the font follows the scale.
+class LineBox : public QLineEdit, public Scaled {
+    Q_OBJECT
+public:
+    LineBox(QWidget* parent, const TextStyle& st, bool border);
+    void applyScale(double s) override;
+
+private:
+    TextStyle m_style;
+};
+
+// A multi-line text box; the font follows the scale.
+class TextBox : public QPlainTextEdit, public Scaled {
+    Q_OBJECT
+public:
+    TextBox(QWidget* parent, const TextStyle& st, bool border, bool scrollBar);
+    QString text() const { return toPlainText(); }
+    void setText(const QString& t) { setPlainText(t); }
+    void applyScale(double s) override;
+
+private:
+    TextStyle m_style;
+};
+
+// A picture, stretched over its rectangle. SVG sources are drawn at the real
+// size, so they stay crisp. A missing or unreadable file is an empty picture.
+class Picture : public QWidget, public Scaled {
+    Q_OBJECT
+public:
+    explicit Picture(QWidget* parent);
+    ~Picture() override;
+    void setSource(const QString& path); // file path or ":/beelden/x.svg"; "" clears
+    QString source() const { return m_source; }
+    bool isEmpty() const;
+    void copyFrom(const Picture* other); // take the other's picture
+    void clear() { setSource(QString()); }
+
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    QString m_source;
+    QImage m_image;
+    std::shared_ptr<QSvgRenderer> m_svg;
+};
+
+// A straight line from one corner of its rectangle to another, or vertical.
+class LineShape : public QWidget, public Scaled {
+    Q_OBJECT
+public:
+    enum Kind { Slash, Vertical, Horizontal };
+    LineShape(QWidget* parent, Kind kind);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    Kind m_kind;
+};
+
+// A piece of state held as text and never shown.
+class StateText : public QObject {
+    Q_OBJECT
+public:
+    StateText(QObject* parent, const QString& name) : QObject(parent) { setObjectName(name); }
+    QString text() const { return m_text; }
+    void setText(const QString& t) { m_text = t; }
+
+private:
+    QString m_text;
+};
+
+// Caption text without its access-key marker.
+QString withoutMnemonic(const QString& caption);

@@ -1,0 +1,327 @@
+#include "sound/audiooutput.h"
+#include "sound/mixer.h"
+
+#include <QFileInfo>
+#include <QtGlobal>
+
+#include <SDL.h>
+#include <fluidsynth.h>
+
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace sound {
+
+namespace {
+
+constexpr int kDeviceFrames = 512;
+constexpr int kChunkFrames = 1024;
+constexpr std::size_t kMaxSources = 16;
+
+long residentKb()
+{
+    long pages = 0, resident = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2)
+            resident = 0;
+        std::fclose(f);
+    }
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+// FluidSynth reports every missing preset and file on stderr; the program
+// says once why it is silent, so its chatter goes to the debug log only.
+void fluidLog(int level, const char* message, void*)
+{
+    if (level <= FLUID_ERR)
+        qDebug("fluidsynth: %s", message);
+}
+
+QString findSoundfont()
+{
+    const QByteArray fromEnv = qgetenv("SONORIJN_SOUNDFONT");
+    QStringList candidates;
+    if (!fromEnv.isEmpty())
+        candidates << QString::fromLocal8Bit(fromEnv);
+    candidates << QStringLiteral("/usr/share/sounds/sf2/FluidR3_GM.sf2")
+               << QStringLiteral("/usr/share/sounds/sf2/TimGM6mb.sf2")
+               << QStringLiteral("/usr/share/sounds/sf2/default-GM.sf2");
+    for (const QString& c : candidates) {
+        const QFileInfo fi(c);
+        if (fi.isFile() && fi.size() > 0)
+            return fi.absoluteFilePath();
+    }
+    return {};
+}
+
+} // namespace
+
+struct AudioOutput::Impl {
+    // worker
+    std::thread worker;
+    std::mutex jobsLock;
+    std::condition_variable jobsChanged;
+    std::deque<std::function<void()>> jobs;
+    bool busy = false;
+    bool stopping = false;
+    bool started = false;
+
+    // device (written on the worker before any source renders)
+    SDL_AudioDeviceID device = 0;
+    QString driver;
+    int frames = 0;
+
+    // soundfont
+    fluid_settings_t* settings = nullptr;
+    QString soundfont;
+    bool firstLoadDone = false;
+    double loadMs = 0;
+    long loadKb = 0;
+
+    mutable std::mutex reasonLock;
+    QString reason;
+
+    // mixing, touched under the output lock only
+    std::vector<std::shared_ptr<Source>> sources;
+    std::vector<std::vector<float>> scratch;
+
+    void setReason(const QString& why)
+    {
+        {
+            std::lock_guard g(reasonLock);
+            if (!reason.isEmpty())
+                return;
+            reason = why;
+        }
+        qWarning().noquote() << "sound:" << why;
+    }
+};
+
+AudioOutput& AudioOutput::instance()
+{
+    // Never destroyed: the audio thread may still run while static objects go.
+    static AudioOutput* output = new AudioOutput;
+    return *output;
+}
+
+AudioOutput::AudioOutput() : d(new Impl)
+{
+    d->sources.reserve(kMaxSources);
+    d->scratch.reserve(kMaxSources);
+}
+
+static void audioCallback(void* user, Uint8* stream, int len);
+
+void AudioOutput::start()
+{
+    {
+        std::lock_guard g(d->jobsLock);
+        if (d->started)
+            return;
+        d->started = true;
+    }
+    d->worker = std::thread([this] {
+        for (;;) {
+            std::function<void()> job;
+            {
+                std::unique_lock g(d->jobsLock);
+                d->jobsChanged.wait(g, [this] { return d->stopping || !d->jobs.empty(); });
+                if (d->jobs.empty())
+                    return;
+                job = std::move(d->jobs.front());
+                d->jobs.pop_front();
+                d->busy = true;
+            }
+            job();
+            {
+                std::lock_guard g(d->jobsLock);
+                d->busy = false;
+            }
+            d->jobsChanged.notify_all();
+        }
+    });
+    std::atexit([] { AudioOutput::instance().shutdown(); });
+
+    post([this] {
+        fluid_set_log_function(FLUID_PANIC, fluidLog, nullptr);
+        fluid_set_log_function(FLUID_ERR, fluidLog, nullptr);
+        fluid_set_log_function(FLUID_WARN, fluidLog, nullptr);
+        fluid_set_log_function(FLUID_INFO, fluidLog, nullptr);
+        fluid_set_log_function(FLUID_DBG, fluidLog, nullptr);
+
+        // The device first: a Play should keep time even while the font loads.
+        SDL_AudioSpec want{};
+        want.freq = kSampleRate;
+        want.format = AUDIO_F32SYS;
+        want.channels = kChannels;
+        want.samples = kDeviceFrames;
+        want.callback = audioCallback;
+        want.userdata = this;
+        SDL_AudioSpec have{};
+        QString failure;
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+            d->device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+            if (!d->device)
+                failure = QString::fromUtf8(SDL_GetError());
+        } else {
+            failure = QString::fromUtf8(SDL_GetError());
+        }
+        if (!d->device) {
+            // No card (or no server): the dummy driver keeps real time, so
+            // the players behave just as they would with sound.
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+            if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0)
+                d->device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+            d->setReason(QStringLiteral("no audio device (%1); playing silently").arg(failure));
+        }
+        if (d->device) {
+            if (const char* name = SDL_GetCurrentAudioDriver())
+                d->driver = QString::fromUtf8(name);
+            d->frames = have.samples;
+            if (d->driver == QLatin1String("dummy"))
+                d->setReason(QStringLiteral("the audio driver is \"dummy\"; playing silently"));
+            SDL_PauseAudioDevice(d->device, 0);
+        } else {
+            d->setReason(QStringLiteral("no audio output at all (%1); players keep no time")
+                             .arg(QString::fromUtf8(SDL_GetError())));
+        }
+
+        d->settings = new_fluid_settings();
+        fluid_settings_setnum(d->settings, "synth.sample-rate", kSampleRate);
+        fluid_settings_setint(d->settings, "synth.cpu-cores", 1);
+        // The MIDI player must advance with the samples we render, not the wall clock.
+        fluid_settings_setstr(d->settings, "player.timing-source", "sample");
+        d->soundfont = findSoundfont();
+        if (d->soundfont.isEmpty())
+            d->setReason(QStringLiteral(
+                "no General MIDI soundfont found (install fluid-soundfont-gm or set "
+                "SONORIJN_SOUNDFONT); MIDI files play silently"));
+    });
+}
+
+void AudioOutput::post(std::function<void()> job)
+{
+    {
+        std::lock_guard g(d->jobsLock);
+        if (d->stopping)
+            return;
+        d->jobs.push_back(std::move(job));
+    }
+    d->jobsChanged.notify_all();
+}
+
+bool AudioOutput::waitIdle(int timeoutMs)
+{
+    std::unique_lock g(d->jobsLock);
+    return d->jobsChanged.wait_for(g, std::chrono::milliseconds(timeoutMs),
+                                   [this] { return d->jobs.empty() && !d->busy; });
+}
+
+fluid_synth_t* AudioOutput::newSynth()
+{
+    if (!d->settings)
+        return nullptr;
+    const auto t0 = std::chrono::steady_clock::now();
+    const long kb0 = residentKb();
+    fluid_synth_t* synth = new_fluid_synth(d->settings);
+    if (!synth)
+        return nullptr;
+    if (!d->soundfont.isEmpty()) {
+        // Each synth loads the font itself: FluidSynth shares the samples
+        // between loads, and one font in two synths is not safe.
+        if (fluid_synth_sfload(synth, d->soundfont.toLocal8Bit().constData(), 1) == FLUID_FAILED)
+            d->setReason(QStringLiteral("the soundfont %1 could not be loaded; MIDI files play silently")
+                             .arg(d->soundfont));
+    }
+    if (!d->firstLoadDone) {
+        d->firstLoadDone = true;
+        d->loadMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+        d->loadKb = residentKb() - kb0;
+    }
+    return synth;
+}
+
+void AudioOutput::add(const std::shared_ptr<Source>& source)
+{
+    std::lock_guard g(m_lock);
+    if (d->sources.size() >= kMaxSources)
+        return;
+    d->sources.push_back(source);
+    d->scratch.emplace_back(kChunkFrames * kChannels);
+}
+
+void AudioOutput::remove(const std::shared_ptr<Source>& source)
+{
+    std::lock_guard g(m_lock);
+    const auto it = std::find(d->sources.begin(), d->sources.end(), source);
+    if (it == d->sources.end())
+        return;
+    d->scratch.erase(d->scratch.begin() + (it - d->sources.begin()));
+    d->sources.erase(it);
+}
+
+static void audioCallback(void* user, Uint8* stream, int len)
+{
+    auto* self = static_cast<AudioOutput*>(user);
+    self->renderInto(reinterpret_cast<float*>(stream), len / int(sizeof(float) * kChannels));
+}
+
+void AudioOutput::renderInto(float* out, int frames)
+{
+    std::lock_guard g(m_lock);
+    const float* inputs[kMaxSources];
+    float gains[kMaxSources];
+    const std::size_t n = d->sources.size();
+    while (frames > 0) {
+        const int chunk = std::min(frames, kChunkFrames);
+        for (std::size_t i = 0; i < n; ++i) {
+            float* buf = d->scratch[i].data();
+            inputs[i] = d->sources[i]->render(buf, chunk) ? buf : nullptr;
+            gains[i] = d->sources[i]->gain();
+        }
+        mix(out, std::size_t(chunk) * kChannels, inputs, gains, n);
+        out += chunk * kChannels;
+        frames -= chunk;
+    }
+}
+
+QString AudioOutput::whySilent() const
+{
+    std::lock_guard g(d->reasonLock);
+    return d->reason;
+}
+
+QString AudioOutput::soundfontPath() const { return d->soundfont; }
+QString AudioOutput::driverName() const { return d->driver; }
+int AudioOutput::bufferFrames() const { return d->frames; }
+double AudioOutput::soundfontLoadMs() const { return d->loadMs; }
+long AudioOutput::soundfontMemoryKb() const { return d->loadKb; }
+
+void AudioOutput::shutdown()
+{
+    {
+        std::lock_guard g(d->jobsLock);
+        if (!d->started || d->stopping)
+            return;
+        d->stopping = true;
+        d->jobs.clear();
+    }
+    d->jobsChanged.notify_all();
+    if (d->worker.joinable())
+        d->worker.join();
+    if (d->device) {
+        SDL_CloseAudioDevice(d->device); // waits for the callback to finish
+        d->device = 0;
+    }
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+} // namespace sound

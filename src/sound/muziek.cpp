@@ -1,0 +1,81 @@
+#include "sound/muziek.h"
+#include "sound/audiooutput.h"
+#include "sound/player.h"
+#include "sound/wissel.h"
+
+#include "app/paths.h"
+#include "app/sharedstate.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace muziek {
+
+// Both players live as long as the program: the audio thread may still
+// mix them while static objects are destroyed.
+MediaPlayer& mediaPlayer1()
+{
+    static sound::Player* player = new sound::Player(10, -200);
+    return *player;
+}
+
+MediaPlayer& mediaPlayer2()
+{
+    static sound::Player* player = new sound::Player(2, 0);
+    return *player;
+}
+
+void initialise()
+{
+    sound::AudioOutput::instance().start();
+    mediaPlayer1();
+    mediaPlayer2();
+}
+
+bool startMuziek()
+{
+    const QString path = paths::underCurrentDir(QStringLiteral("\\Geluid\\carmen.mid"));
+    // The stored name must be exactly "carmen.mid": list the folder and compare.
+    const QFileInfo info(path);
+    const QStringList names = info.absoluteDir().entryList(QDir::Files | QDir::Hidden | QDir::System);
+    if (!names.contains(QStringLiteral("carmen.mid"), Qt::CaseSensitive))
+        return false;
+    mediaPlayer1().setFileName(path);
+    mediaPlayer1().play();
+    return true;
+}
+
+void wissel(const QString& txtMuziek, MediaPlayer& player)
+{
+    if (txtMuziek != QLatin1String("1")) {
+        player.silence();
+        return;
+    }
+    if (player.playState() == MediaPlayer::Playing)
+        player.silence();
+    else if (player.playState() == MediaPlayer::Stopped)
+        player.play();
+}
+
+void wisselMuziek()
+{
+    wissel(shared().txtMuziek, mediaPlayer1());
+}
+
+void zetAchtergrond(const QString& filePart)
+{
+    mediaPlayer1().setFileName(paths::underCurrentDir(QStringLiteral("\\Geluid") + filePart));
+}
+
+void stopAlles()
+{
+    mediaPlayer1().silence();
+    mediaPlayer2().silence();
+}
+
+QString waaromStil()
+{
+    return sound::AudioOutput::instance().whySilent();
+}
+
+} // namespace muziek

@@ -1,0 +1,37 @@
+#pragma once
+#include "sound/mediaplayer.h"
+
+#include <memory>
+
+namespace sound {
+
+class PlayerCore;
+
+// The media player of the program: MIDI through FluidSynth, MP3 and WAV
+// through libsndfile, mixed into the one audio output. Every call returns
+// at once; files are read and decoded on the output's worker thread.
+class Player : public MediaPlayer {
+public:
+    Player(int playCount, int volume);
+    ~Player() override;
+
+    void setFileName(const QString& path) override;
+    QString fileName() const override;
+    void play() override;
+    void silence() override;
+    int playState() const override;
+    int playCount() const override;
+    int volume() const override;
+
+    // Milliseconds from the last play() to the first non-zero sample the
+    // player rendered, or -1 when it has not sounded yet (measurements).
+    double lastStartLatencyMs() const;
+
+private:
+    std::shared_ptr<PlayerCore> m_core;
+    QString m_fileName;
+    int m_playCount;
+    int m_volume;
+};
+
+} // namespace sound

@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds and runs every test headless.
+set -euo pipefail
+cd "$(dirname "$0")"
+. scripts/deps.sh
+installeer_wat_ontbreekt
+bouw build
+export QT_QPA_PLATFORM=offscreen
+cd build
+ctest --output-on-failure -j"$(nproc)" "$@"

@@ -1,0 +1,108 @@
+// The whole chain into SDL's disk output: a Play is heard, both players
+// sound together, and Silence gives exact zeros.
+#include "fixtures/sound/soundfixtures.h"
+#include "sound/audiooutput.h"
+#include "sound/player.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+
+#include <cmath>
+
+namespace {
+constexpr qint64 kFrameBytes = 2 * sizeof(float);
+constexpr qint64 kMargin = 3 * 1024; // frames: buffers in flight and stdio buffering at each change
+}
+
+class TestSoundDisk : public QObject {
+    Q_OBJECT
+    QTemporaryDir dir;
+    QString raw;
+
+    qint64 framesWritten() const { return QFileInfo(raw).size() / kFrameBytes; }
+
+    qint64 waitFrames(qint64 more)
+    {
+        const qint64 target = framesWritten() + more;
+        for (int i = 0; i < 2000 && framesWritten() < target; ++i)
+            QThread::msleep(5);
+        return framesWritten();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(dir.isValid());
+        raw = dir.filePath("uit.raw");
+        qputenv("SDL_AUDIODRIVER", "disk");
+        qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(raw));
+        qputenv("SDL_DISKAUDIODELAY", "2");
+    }
+
+    void audibleTogetherAndSilent()
+    {
+        const QString tune = dir.filePath("orgel.mid");
+        const QString level = dir.filePath("niveau.wav");
+        QVERIFY(fixtures::writeFile(tune, fixtures::midiChord(20, 19, {48, 55, 60, 64})));
+        // A constant level: with the tune on top its mean stays, its spread comes from the tune.
+        QVERIFY(fixtures::writeWav(level, 10, 48000, 0, 0.25f));
+
+        sound::Player background(10, -200), fragment(2, 0);
+        background.setFileName(tune);
+        fragment.setFileName(level);
+        QVERIFY(sound::AudioOutput::instance().waitIdle(10000));
+        if (sound::AudioOutput::instance().soundfontPath().isEmpty())
+            QSKIP("no soundfont on this machine");
+        QCOMPARE(sound::AudioOutput::instance().driverName(), QString("disk"));
+
+        const qint64 t0 = waitFrames(2048);
+        background.play();
+        const qint64 t1 = waitFrames(48000);
+        fragment.play();
+        const qint64 t2 = waitFrames(48000);
+        background.silence();
+        const qint64 t3 = waitFrames(24000);
+        fragment.silence();
+        const qint64 t4 = waitFrames(24000);
+        QCOMPARE(fragment.playState(), int(MediaPlayer::Stopped));
+        sound::AudioOutput::instance().shutdown(); // closes and flushes the file
+
+        QFile f(raw);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray bytes = f.readAll();
+        const auto* s = reinterpret_cast<const float*>(bytes.constData());
+        QVERIFY(bytes.size() / kFrameBytes >= t4);
+
+        struct Stats { double mean = 0, spread = 0, maxDiffFromMean = 0; };
+        auto stats = [&](qint64 from, qint64 to) {
+            Stats st;
+            from += kMargin;
+            const qint64 n = (to - from) * 2;
+            for (qint64 i = from * 2; i < to * 2; ++i)
+                st.mean += s[i];
+            st.mean /= double(n);
+            for (qint64 i = from * 2; i < to * 2; ++i) {
+                st.spread += (s[i] - st.mean) * (s[i] - st.mean);
+                st.maxDiffFromMean = std::max(st.maxDiffFromMean, std::abs(s[i] - st.mean));
+            }
+            st.spread = std::sqrt(st.spread / double(n));
+            return st;
+        };
+        const Stats before = stats(0, t0), tuneAlone = stats(t0 + 9600, t1), both = stats(t1, t2),
+                    levelAlone = stats(t2, t3), after = stats(t3, t4);
+        QCOMPARE(before.maxDiffFromMean + std::abs(before.mean), 0.0);
+        QVERIFY2(tuneAlone.spread > 0.01, qPrintable(QString::number(tuneAlone.spread)));
+        QVERIFY2(std::abs(both.mean - 0.25) < 0.02 && both.spread > 0.01,
+                 qPrintable(QString("%1 %2").arg(both.mean).arg(both.spread)));
+        QCOMPARE(levelAlone.mean, 0.25); // the tune's silence is exact
+        QCOMPARE(levelAlone.maxDiffFromMean, 0.0);
+        QCOMPARE(after.mean, 0.0);
+        QCOMPARE(after.maxDiffFromMean, 0.0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSoundDisk)
+#include "test_sound_disk.moc"

@@ -1,0 +1,156 @@
+// Start-up, the start screen and the way out, driven through the real screens.
+#include "sound/muziek.h"
+#include "testkit.h"
+#include <QLineEdit>
+
+using namespace testkit;
+
+class StartTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { reset(); }
+
+    void splashTickOpensIntroductionAndLoadsStartHidden() {
+        auto& host = ScreenHost::instance();
+        host.open(ScreenId::frmIntro);
+        QVERIFY(zichtbaar(ScreenId::frmIntro));
+        QVERIFY(!scherm(ScreenId::frmStart));
+        QCOMPARE(muziek::mediaPlayer1().playState(), 0); // nothing plays during the splash
+
+        tik(control<QTimer>(ScreenId::frmIntro, "Timer1"));
+        QVERIFY(zichtbaar(ScreenId::frmInleiding));
+        QVERIFY(!scherm(ScreenId::frmIntro));
+        Screen* start = scherm(ScreenId::frmStart);
+        QVERIFY(start && !start->isVisible());
+        QCOMPARE(shared().txtMuziek, QString("1"));
+        QVERIFY(muziek::mediaPlayer1().fileName().endsWith("/Geluid/carmen.mid"));
+
+        // Verder shows the same hidden instance: no second load, the switch stays as it is.
+        shared().txtMuziek = "2";
+        QVERIFY(klik(ScreenId::frmInleiding, "cmdEinde"));
+        QCOMPARE(scherm(ScreenId::frmStart), start);
+        QVERIFY(start->isVisible());
+        QCOMPARE(shared().txtMuziek, QString("2"));
+        QVERIFY(!scherm(ScreenId::frmInleiding));
+        QCOMPARE(start->focusWidget(), control(ScreenId::frmStart, "txtNaam"));
+    }
+
+    void nameTakesFifteenCharactersAsAChildCountsThem_data() {
+        QTest::addColumn<QString>("getypt");
+        QTest::addColumn<QString>("bewaard");
+        QTest::newRow("ascii") << "Maximiliaanjeee!" << "Maximiliaanjeee";
+        QTest::newRow("accents") << QString::fromUtf8("ÉléonoreÅsaÇüñø") << QString::fromUtf8("ÉléonoreÅsaÇüñø");
+        QTest::newRow("emoji") << QString::fromUtf8("Tim🎵🎵🎵🎵🎵🎵🎵🎵🎵🎵🎵🎵🎵") << QString::fromUtf8("Tim🎵🎵🎵🎵🎵🎵🎵🎵🎵🎵🎵🎵");
+        QTest::newRow("right-to-left") << QString::fromUtf8("مريم") << QString::fromUtf8("مريم");
+    }
+    void nameTakesFifteenCharactersAsAChildCountsThem() {
+        QFETCH(QString, getypt);
+        QFETCH(QString, bewaard);
+        naarStartscherm();
+        auto* naam = control<QLineEdit>(ScreenId::frmStart, "txtNaam");
+        naam->setFocus();
+        // Typed one character at a time, as a child would (an emoji arrives as one key).
+        for (const QString& ch : [&] {
+                 QStringList l;
+                 for (int i = 0; i < getypt.size(); ++i) {
+                     const int n = getypt[i].isHighSurrogate() ? 2 : 1;
+                     l << getypt.mid(i, n);
+                     i += n - 1;
+                 }
+                 return l;
+             }()) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, ch);
+            QApplication::sendEvent(naam, &press);
+        }
+        QCOMPARE(naam->text(), bewaard);
+        QCOMPARE(shared().txtNaam, bewaard);
+    }
+
+    void musicSwitchSwapsButtons() {
+        naarStartscherm();
+        QVERIFY(!control(ScreenId::frmStart, "cmdAan")->isVisible());
+        QVERIFY(klik(ScreenId::frmStart, "cmdUit"));
+        QCOMPARE(shared().txtMuziek, QString("2"));
+        QVERIFY(!control(ScreenId::frmStart, "cmdUit")->isVisible());
+        QCOMPARE(muziek::mediaPlayer1().playState(), 0);
+        QVERIFY(klik(ScreenId::frmStart, "cmdAan"));
+        QCOMPARE(shared().txtMuziek, QString("1"));
+        QVERIFY(control(ScreenId::frmStart, "cmdUit")->isVisible());
+        QVERIFY(!control(ScreenId::frmStart, "cmdAan")->isVisible());
+        QVERIFY(!control(ScreenId::frmStart, "cmdAan")->isEnabled());
+    }
+
+    void answeringNoToStoppingChangesNothing() {
+        auto& fake = reset();
+        naarStartscherm();
+        QTest::keyClicks(control(ScreenId::frmStart, "txtNaam"), "Lotte");
+        QVERIFY(klik(ScreenId::frmStart, "cmdUit"));
+        fake.antwoorden = {false};
+        QVERIFY(klik(ScreenId::frmStart, "cmdEinde"));
+        QCOMPARE(fake.getoond.size(), size_t(1));
+        QCOMPARE(fake.getoond[0].titel, QString("Spijtig - berichtje"));
+        QCOMPARE(fake.getoond[0].tekst, QString("Ben je zeker dat je wil stoppen ?"));
+        QVERIFY(zichtbaar(ScreenId::frmStart));
+        QCOMPARE(shared().txtNaam, QString("Lotte"));
+        QCOMPARE(shared().txtMuziek, QString("2"));
+        QVERIFY(!scherm(ScreenId::frmEinde));
+    }
+
+    void leavingWithoutResultsShowsTheEndScreenByName_data() {
+        QTest::addColumn<QString>("naam");
+        QTest::addColumn<QString>("getoond");
+        QTest::newRow("empty") << "" << "vriendje";
+        QTest::newRow("blanks") << "   " << "   ";
+        QTest::newRow("name") << "Noor" << "Noor";
+    }
+    void leavingWithoutResultsShowsTheEndScreenByName() {
+        QFETCH(QString, naam);
+        QFETCH(QString, getoond);
+        auto& fake = reset();
+        naarStartscherm();
+        QTest::keyClicks(control(ScreenId::frmStart, "txtNaam"), naam);
+        fake.antwoorden = {true, false};
+        QVERIFY(klik(ScreenId::frmStart, "cmdEinde"));
+        QCOMPARE(fake.getoond.at(1).tekst, QString("Wil je de resultaten van de oefeningen zien ?"));
+        QVERIFY(zichtbaar(ScreenId::frmEinde));
+        QVERIFY(!scherm(ScreenId::frmStart)); // closed: the players went silent with it
+        QCOMPARE(muziek::mediaPlayer1().playState(), 0);
+        QCOMPARE(tekstVan(ScreenId::frmEinde, "txtNaam2"), getoond);
+
+        // The end screen ends the program at its tick, whatever the child does.
+        bool beeindigd = false;
+        ScreenHost::instance().setEndAction([&] { beeindigd = true; });
+        QTimer* t = control<QTimer>(ScreenId::frmEinde, "Timer1");
+        QVERIFY(t->isActive());
+        QCOMPARE(t->interval(), 3500);
+        tik(t);
+        QVERIFY(beeindigd);
+        QVERIFY(ScreenHost::instance().hasEnded());
+        QVERIFY(!scherm(ScreenId::frmEinde));
+        ScreenHost::instance().setEndAction({});
+    }
+
+    void leavingWithResultsShowsTheResultsScreen() {
+        if (!ScreenHost::instance().isAvailable(ScreenId::frmScore)) QSKIP("no results screen in this build");
+        auto& fake = reset();
+        naarStartscherm();
+        fake.antwoorden = {true, true};
+        QVERIFY(klik(ScreenId::frmStart, "cmdEinde"));
+        QVERIFY(zichtbaar(ScreenId::frmScore));
+        QVERIFY(scherm(ScreenId::frmStart) && !zichtbaar(ScreenId::frmStart)); // hidden: the tune plays on
+        QCOMPARE(tekstVan(ScreenId::frmScore, "txtNaam3"), QString("vriendje"));
+    }
+
+    void captionsWithRunsOfSpacesBreakWhereDesigned() {
+        naarStartscherm();
+        QCOMPARE(control<Caption>(ScreenId::frmStart, "lblNaam")->lines(),
+                 QStringList({"Dag vriendje.", "Vul even je naam in."}));
+        ScreenHost::instance().show(ScreenId::frmEinde);
+        QCOMPARE(control<Caption>(ScreenId::frmEinde, "Label1")->lines(),
+                 QStringList({"Vond je het de moeite waard ?", "Fijn zo !", "Bedankt voor je moeite en ...",
+                              "tot een volgende keer !"}));
+    }
+};
+
+QTEST_MAIN(StartTest)
+#include "test_start.moc"
