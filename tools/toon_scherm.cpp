@@ -1,0 +1,74 @@
+// Developer tool: renders one screen at a display size into a PNG.
+//   toon_scherm <frmNaam> <breedte>x<hoogte> <uit.png> [klik1 klik2 ...]
+// Each extra argument is the object name of a control of that screen to click first.
+#include "app/dialogs.h"
+#include "app/paths.h"
+#include "app/screenhost.h"
+#include "app/sharedstate.h"
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryFile>
+#include <QTest>
+#include <cstdio>
+
+namespace {
+class StilleDialogs : public Dialogs {
+public:
+    bool jaNee(QWidget*, const QString&, const QString&) override { return false; }
+    void ok(QWidget*, const QString& t, const QString& m) override {
+        std::fprintf(stderr, "[bericht] %s: %s\n", qPrintable(t), qPrintable(m));
+    }
+};
+} // namespace
+
+int main(int argc, char* argv[]) {
+    if (argc < 4) {
+        std::fprintf(stderr, "gebruik: toon_scherm <frmNaam> <BxH> <uit.png> [control ...]\n");
+        return 2;
+    }
+    const QStringList size = QString::fromLatin1(argv[2]).split(u'x');
+    QTemporaryFile cfg;
+    cfg.open();
+    cfg.write(QStringLiteral("{\"screens\":[{\"name\":\"s1\",\"x\":0,\"y\":0,\"width\":%1,\"height\":%2,"
+                             "\"logicalDpi\":96,\"dpr\":1}]}")
+                  .arg(size.value(0), size.value(1))
+                  .toUtf8());
+    cfg.flush();
+    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + cfg.fileName()).toUtf8());
+    QApplication app(argc, argv);
+    QApplication::setFont(arial(pointsToPixels(9.75)));
+    paths::vindInhoud();
+    StilleDialogs stil;
+    setDialogs(&stil);
+
+    ScreenId id = ScreenId::Count;
+    for (int i = 0; i < kScreenCount; ++i)
+        if (screenName(ScreenId(i)) == QLatin1String(argv[1])) id = ScreenId(i);
+    if (id == ScreenId::Count) {
+        std::fprintf(stderr, "onbekend scherm %s\n", argv[1]);
+        return 2;
+    }
+    auto& host = ScreenHost::instance();
+    if (id != ScreenId::frmStart && id != ScreenId::frmIntro) host.loadHidden(ScreenId::frmStart);
+    Screen* s = host.open(id);
+    if (!s) {
+        std::fprintf(stderr, "scherm %s bestaat nog niet\n", argv[1]);
+        return 1;
+    }
+    for (int i = 4; i < argc; ++i) {
+        Screen* cur = host.eenform() ? host.eenform() : s;
+        QWidget* w = cur->findChild<QWidget*>(QString::fromLatin1(argv[i]));
+        if (!w) {
+            std::fprintf(stderr, "geen control %s\n", argv[i]);
+            continue;
+        }
+        QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+        QCoreApplication::processEvents();
+    }
+    QCoreApplication::processEvents();
+    Screen* shown = host.eenform() ? host.eenform() : s;
+    const QPixmap shot = shown->grab();
+    if (!shot.save(QString::fromLocal8Bit(argv[3]))) return 1;
+    return 0;
+}
