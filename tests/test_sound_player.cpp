@@ -9,6 +9,8 @@
 #include <QTest>
 #include <QThread>
 
+#include <cmath>
+
 using sound::Player;
 
 class TestSoundPlayer : public QObject {
@@ -81,9 +83,11 @@ private slots:
         for (int round = 0; round < 2; ++round) {
             p.play();
             QCOMPARE(p.playState(), int(MediaPlayer::Playing));
-            const int ms = msUntilStopped(p, 5 * passMs);
-            QVERIFY2(ms >= 2 * passMs - passMs / 3 && ms <= 2 * passMs + passMs / 2,
-                     qPrintable(QString("round %1 stopped after %2 ms").arg(round).arg(ms)));
+            QVERIFY(msUntilStopped(p, 20 * passMs) >= 0);
+            // Counted in audio time, so a busy machine cannot blur one pass more or less.
+            const double played = double(p.framesSincePlay()) / sound::kSampleRate * 1000;
+            QVERIFY2(std::abs(played - 2 * passMs) < 40,
+                     qPrintable(QString("round %1 sounded %2 ms").arg(round).arg(played)));
         }
     }
 

@@ -23,11 +23,11 @@ public:
         label(QStringLiteral("Label3"), QRectF(236, 14, 120, 52), QStringLiteral("Sono"), links);
         label(QStringLiteral("Label2"), QRectF(356, 14, 130, 52), QStringLiteral("rijn"), rechts);
         const Qt::Alignment midden = Qt::AlignHCenter | Qt::AlignTop;
-        label(QStringLiteral("Label4"), QRectF(236, 66, 250, 40), QStringLiteral("deel 3"),
+        label(QStringLiteral("Label4"), QRectF(236, 64, 250, 44), QStringLiteral("deel 3"),
               stijl(27.75, true, kleuren::groen, midden));
-        label(QStringLiteral("Label5"), QRectF(236, 104, 250, 40), QStringLiteral("Kennistest"),
+        label(QStringLiteral("Label5"), QRectF(236, 106, 250, 44), QStringLiteral("Kennistest"),
               stijl(27.75, true, kleuren::groen, midden));
-        label(QStringLiteral("lblVersion"), QRectF(236, 146, 250, 22), QStringLiteral("Versie 2.0"),
+        label(QStringLiteral("lblVersion"), QRectF(236, 152, 250, 22), QStringLiteral("Versie 2.0"),
               stijl(12, true, kleuren::blauw, midden));
 
         const TextStyle info = stijl(9.75, true, kleuren::blauw);

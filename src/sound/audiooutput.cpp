@@ -197,6 +197,8 @@ void AudioOutput::start()
         d->settings = new_fluid_settings();
         fluid_settings_setnum(d->settings, "synth.sample-rate", kSampleRate);
         fluid_settings_setint(d->settings, "synth.cpu-cores", 1);
+        // FluidSynth's default gain (0.2) leaves General MIDI files far below recorded sound.
+        fluid_settings_setnum(d->settings, "synth.gain", 0.5);
         // The MIDI player must advance with the samples we render, not the wall clock.
         fluid_settings_setstr(d->settings, "player.timing-source", "sample");
         d->soundfont = findSoundfont();

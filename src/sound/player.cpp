@@ -8,6 +8,7 @@
 #include <fluidsynth.h>
 #include <sndfile.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstring>
@@ -99,7 +100,9 @@ std::shared_ptr<const Media> decodePcm(const QString& path)
     SDL_AudioStream* stream = SDL_NewAudioStream(AUDIO_F32SYS, 2, info.samplerate, AUDIO_F32SYS, 2, kSampleRate);
     if (!stream)
         return nullptr;
-    // The converter's flush drops the last few milliseconds: feed some silence after the sound.
+    // The converter's flush drops the last few milliseconds: feed some silence
+    // after the sound, and cut the result back to the sound's own length.
+    const std::size_t wanted = std::size_t((long double)(stereo.size() / 2) * kSampleRate / info.samplerate + 0.5) * 2;
     stereo.resize(stereo.size() + std::size_t(info.samplerate / 20) * 2, 0.0f);
     SDL_AudioStreamPut(stream, stereo.data(), int(stereo.size() * sizeof(float)));
     SDL_AudioStreamFlush(stream);
@@ -107,7 +110,7 @@ std::shared_ptr<const Media> decodePcm(const QString& path)
     media->pcm.resize(std::size_t(bytes) / sizeof(float));
     const int got = SDL_AudioStreamGet(stream, media->pcm.data(), bytes);
     SDL_FreeAudioStream(stream);
-    media->pcm.resize(got > 0 ? std::size_t(got) / sizeof(float) / 2 * 2 : 0);
+    media->pcm.resize(got > 0 ? std::min(wanted, std::size_t(got) / sizeof(float) / 2 * 2) : 0);
     if (media->pcm.empty())
         return nullptr;
     return media;
@@ -150,6 +153,8 @@ public:
     {
         if (!sounding && tail <= 0)
             return false;
+        if (sounding)
+            framesPlayed.fetch_add(frames, std::memory_order_relaxed);
         if (media->kind == Media::Midi) {
             fluid_synth_write_float(synth, frames, out, 0, 2, out, 1, 2);
             if (sounding)
@@ -221,6 +226,7 @@ public:
     std::atomic<unsigned> generation{0};
     std::atomic<std::int64_t> playNs{0};
     std::atomic<std::int64_t> firstSoundNs{0};
+    std::atomic<long long> framesPlayed{0};
 
     fluid_synth_t* synth = nullptr;
     bool synthReady = false;
@@ -353,6 +359,7 @@ void Player::play()
         return;
     m_core->playNs = nowNs();
     m_core->firstSoundNs = 0;
+    m_core->framesPlayed = 0;
     m_core->start();
 }
 
@@ -374,4 +381,8 @@ double Player::lastStartLatencyMs() const
     return double(first - m_core->playNs.load()) / 1e6;
 }
 
+} // namespace sound
+
+namespace sound {
+long long Player::framesSincePlay() const { return m_core->framesPlayed.load(); }
 } // namespace sound

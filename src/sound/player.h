@@ -27,6 +27,10 @@ public:
     // player rendered, or -1 when it has not sounded yet (measurements).
     double lastStartLatencyMs() const;
 
+    // Frames of the device rate this player sounded since the last play():
+    // the passes it played, measured in audio time rather than wall time.
+    long long framesSincePlay() const;
+
 private:
     std::shared_ptr<PlayerCore> m_core;
     QString m_fileName;

@@ -1,0 +1,118 @@
+// The exercise cycle on frmKwis2 at 1920 × 1080: answer click to feedback
+// painted, and VOLGENDE to the next item painted, beside the floor (a minimal
+// full-screen widget asked to paint once). Prints medians in milliseconds.
+#include "app/dialogs.h"
+#include "app/paths.h"
+#include "app/screenhost.h"
+#include "app/widgets.h"
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTemporaryFile>
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <vector>
+
+namespace {
+
+qint64 nowNs() {
+    timespec ts;
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return qint64(ts.tv_sec) * 1000000000 + ts.tv_nsec;
+}
+
+// Pending events delivered, then the whole window painted at once.
+void paint(QWidget* w) {
+    QCoreApplication::processEvents();
+    w->repaint();
+}
+
+struct Stil : Dialogs {
+    bool jaNee(QWidget*, const QString&, const QString&) override { return false; }
+    void ok(QWidget*, const QString& t, const QString& m) override {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(t), qPrintable(m));
+    }
+};
+
+struct Floor : QWidget {
+    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), Qt::green); }
+};
+
+void klikOp(QWidget* w) {
+    const QPointF p = QRectF(w->rect()).center();
+    QMouseEvent press(QEvent::MouseButtonPress, p, w->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, p, w->mapToGlobal(p), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+    QApplication::sendEvent(w, &release);
+}
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QTemporaryFile cfg;
+    cfg.open();
+    cfg.write("{\"screens\":[{\"name\":\"s1\",\"x\":0,\"y\":0,\"width\":1920,\"height\":1080,\"logicalDpi\":96,\"dpr\":1}]}");
+    cfg.flush();
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + cfg.fileName()).toUtf8());
+    QApplication app(argc, argv);
+    if (!paths::vindInhoud()) {
+        std::fprintf(stderr, "geen map met Data gevonden\n");
+        return 1;
+    }
+    Stil stil;
+    setDialogs(&stil);
+
+    constexpr int kRondes = 30;
+    std::vector<double> floor, antwoord, volgende;
+
+    Floor f;
+    f.setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    f.setGeometry(0, 0, 1920, 1080);
+    f.show();
+    paint(&f);
+    for (int i = 0; i < kRondes * 10; ++i) {
+        const qint64 t0 = nowNs();
+        f.update();
+        paint(&f);
+        floor.push_back((nowNs() - t0) / 1e6);
+    }
+    f.hide();
+
+    auto& host = ScreenHost::instance();
+    Screen* s = host.open(ScreenId::frmKwis2);
+    if (!s) {
+        std::fprintf(stderr, "frmKwis2 bestaat niet in deze build\n");
+        return 1;
+    }
+    paint(s);
+    auto* volgendeKnop = s->findChild<QPushButton*>(QStringLiteral("cmdVolgende"));
+    auto* nogEens = s->findChild<QPushButton*>(QStringLiteral("cmdNogEens"));
+    for (int r = 0; r < kRondes; ++r) {
+        for (int k = 1; k <= 10; ++k) {
+            auto* vak = s->findChild<Caption*>(QStringLiteral("lblAntwoord%1").arg(k % 3 + 1));
+            qint64 t0 = nowNs();
+            klikOp(vak);
+            paint(s);
+            antwoord.push_back((nowNs() - t0) / 1e6);
+
+            t0 = nowNs();
+            volgendeKnop->click();
+            paint(s);
+            if (k < 10) volgende.push_back((nowNs() - t0) / 1e6);
+        }
+        nogEens->click();
+        paint(s);
+    }
+
+    std::printf("floor (minimal widget, 1920x1080 repaint): median %.3f ms (n=%zu)\n", median(floor), floor.size());
+    std::printf("answer click -> feedback painted:        median %.3f ms (n=%zu)\n", median(antwoord), antwoord.size());
+    std::printf("VOLGENDE -> next item painted:           median %.3f ms (n=%zu)\n", median(volgende), volgende.size());
+    return 0;
+}

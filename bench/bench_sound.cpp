@@ -1,0 +1,109 @@
+// Sound figures: Play to first rendered sample, CPU while the background tune
+// plays, soundfont load time and memory, and the longest stall of the UI
+// thread while the program starts its sound. Run from the content folder.
+#include "sound/audiooutput.h"
+#include "sound/muziek.h"
+#include "sound/player.h"
+#include "app/sharedstate.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QThread>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <vector>
+
+static double cpuSeconds()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
+}
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+
+    // 1. Start-up as the program does it, with a 1 ms timer standing in for the UI.
+    QElapsedTimer clock;
+    clock.start();
+    double worstCall = 0, worstGap = 0;
+    auto timed = [&](auto&& f) {
+        QElapsedTimer t;
+        t.start();
+        f();
+        worstCall = std::max(worstCall, double(t.nsecsElapsed()) / 1e6);
+    };
+    qint64 lastTick = -1;
+    double worstGapAt = 0;
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        const qint64 now = clock.nsecsElapsed();
+        if (lastTick >= 0 && double(now - lastTick) / 1e6 > worstGap) {
+            worstGap = double(now - lastTick) / 1e6;
+            worstGapAt = double(now) / 1e6;
+        }
+        lastTick = now;
+    });
+    tick.start(1);
+    timed([] { muziek::initialise(); });
+    QTimer::singleShot(200, [&] {
+        shared().txtMuziek = "1";
+        timed([] { muziek::startMuziek(); });
+        for (int i = 0; i < 4; ++i)
+            timed([] { muziek::wisselMuziek(); });
+    });
+    QTimer::singleShot(2000, &app, &QCoreApplication::quit);
+    app.exec();
+    tick.stop();
+    sound::AudioOutput& out = sound::AudioOutput::instance();
+    out.waitIdle(10000);
+    std::printf("driver: %s, buffer %d frames; soundfont: %s\n", qPrintable(out.driverName()),
+                out.bufferFrames(), qPrintable(out.soundfontPath()));
+    if (!out.whySilent().isEmpty())
+        std::printf("silent because: %s\n", qPrintable(out.whySilent()));
+    std::printf("soundfont load (first synth): %.1f ms, +%ld MB resident\n", out.soundfontLoadMs(),
+                out.soundfontMemoryKb() / 1024);
+    std::printf("UI thread: longest call %.2f ms, longest timer gap %.2f ms (1 ms timer, ending %.0f ms after start)\n",
+                worstCall, worstGap, worstGapAt);
+
+    // 2. CPU while the background tune plays (after the stall measurement).
+    auto& bg = muziek::mediaPlayer1();
+    if (bg.playState() != MediaPlayer::Playing) {
+        bg.silence();
+        bg.play();
+    }
+    QThread::msleep(500);
+    const double c0 = cpuSeconds();
+    QElapsedTimer wall;
+    wall.start();
+    QThread::sleep(10);
+    const double cpu = (cpuSeconds() - c0) / (double(wall.nsecsElapsed()) / 1e9) * 100;
+    std::printf("background tune playing: %.2f%% of one core (whole process)\n", cpu);
+    bg.silence();
+
+    // 3. Play to first rendered non-zero sample, MIDI fragment on the second player.
+    auto& frag = static_cast<sound::Player&>(muziek::mediaPlayer2());
+    frag.setFileName(QStringLiteral("Geluid/maneschijn.mid"));
+    out.waitIdle(10000);
+    std::vector<double> lat;
+    for (int i = 0; i < 25; ++i) {
+        frag.silence();
+        QThread::msleep(30);
+        frag.play();
+        for (int w = 0; w < 200 && frag.lastStartLatencyMs() < 0; ++w)
+            QThread::msleep(1);
+        if (frag.lastStartLatencyMs() >= 0)
+            lat.push_back(frag.lastStartLatencyMs());
+    }
+    frag.silence();
+    std::sort(lat.begin(), lat.end());
+    if (!lat.empty())
+        std::printf("Play to first rendered sample: median %.2f ms, worst %.2f ms (%zu runs; device "
+                    "buffer %.1f ms on top)\n",
+                    lat[lat.size() / 2], lat.back(), lat.size(), out.bufferFrames() * 1000.0 / sound::kSampleRate);
+    return 0;
+}

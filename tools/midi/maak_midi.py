@@ -1,0 +1,341 @@
+#!/usr/bin/env python3
+"""Writes the three background tunes as Standard MIDI Files (format 1).
+
+    python3 tools/midi/maak_midi.py [output folder]   (default: content/Geluid)
+
+Arrangements of public-domain melodies, played softly so that they sit
+under speech: melody, bass and accompaniment, each tune about 1.5 minutes,
+repeated with changing instruments.
+"""
+import os
+import struct
+import sys
+
+TPQ = 480  # ticks per quarter note
+NOTE_NAMES = {"C": 0, "D": 2, "E": 4, "F": 5, "G": 7, "A": 9, "B": 11}
+
+
+def pitch(name):
+    """'C4' = 60, 'F#3', 'Bb4'."""
+    base = NOTE_NAMES[name[0]]
+    rest = name[1:]
+    while rest and rest[0] in "#b":
+        base += 1 if rest[0] == "#" else -1
+        rest = rest[1:]
+    return 12 * (int(rest) + 1) + base
+
+
+def varlen(value):
+    out = [value & 0x7F]
+    value >>= 7
+    while value:
+        out.insert(0, (value & 0x7F) | 0x80)
+        value >>= 7
+    return bytes(out)
+
+
+class Song:
+    def __init__(self, bpm, numerator, denominator_power):
+        self.bpm = bpm
+        self.meter = (numerator, denominator_power)
+        self.tracks = []  # (name, channel, events) ; events: (tick, order, bytes)
+
+    def track(self, name, channel, program, volume=90, pan=64, reverb=40):
+        events = [(0, 0, bytes([0xC0 | channel, program])),
+                  (0, 0, bytes([0xB0 | channel, 7, volume])),
+                  (0, 0, bytes([0xB0 | channel, 10, pan])),
+                  (0, 0, bytes([0xB0 | channel, 91, reverb]))]
+        self.tracks.append((name, channel, events))
+        return len(self.tracks) - 1
+
+    def program(self, track, beat, program):
+        _, channel, events = self.tracks[track]
+        events.append((round(beat * TPQ), 1, bytes([0xC0 | channel, program])))
+
+    def note(self, track, beat, length, note, velocity, legato=0.95):
+        _, channel, events = self.tracks[track]
+        start = round(beat * TPQ)
+        end = start + max(1, round(length * legato * TPQ))
+        events.append((start, 2, bytes([0x90 | channel, note, velocity])))
+        events.append((end, 0, bytes([0x80 | channel, note, 0])))
+
+    def line(self, track, beat, notes, velocity, transpose=0, legato=0.95):
+        """notes: (name or None, length in beats); returns the beat after the line."""
+        for name, length in notes:
+            if name is not None:
+                self.note(track, beat, length, pitch(name) + transpose, velocity, legato)
+            beat += length
+        return beat
+
+    def write(self, path, title):
+        numerator, power = self.meter
+        tempo = round(60_000_000 / self.bpm)
+        conductor = b"".join([
+            varlen(0), b"\xff\x03", varlen(len(title)), title.encode("ascii"),
+            varlen(0), b"\xff\x51\x03", tempo.to_bytes(3, "big"),
+            varlen(0), bytes([0xFF, 0x58, 0x04, numerator, power, 24, 8]),
+        ])
+        end = max((t for _, _, ev in self.tracks for t, _, _ in ev), default=0)
+        chunks = [conductor + varlen(end) + b"\xff\x2f\x00"]
+        for name, _, events in self.tracks:
+            data = bytearray(varlen(0) + b"\xff\x03" + varlen(len(name)) + name.encode("ascii"))
+            now = 0
+            for tick, _, message in sorted(events, key=lambda e: (e[0], e[1])):
+                data += varlen(tick - now) + message
+                now = tick
+            data += varlen(end - now) + b"\xff\x2f\x00"
+            chunks.append(bytes(data))
+        with open(path, "wb") as f:
+            f.write(b"MThd" + struct.pack(">IHHH", 6, 1, len(chunks), TPQ))
+            for chunk in chunks:
+                f.write(b"MTrk" + struct.pack(">I", len(chunk)) + chunk)
+
+
+# ---------------------------------------------------------------- In de maneschijn
+# The Dutch words to the old French tune "Au clair de la lune", in G major, 4/4.
+MANESCHIJN_A = [("G4", 1), ("G4", 1), ("G4", 1), ("A4", 1), ("B4", 2), ("A4", 2),
+                ("G4", 1), ("B4", 1), ("A4", 1), ("A4", 1), ("G4", 4)]
+MANESCHIJN_B = [("A4", 1), ("A4", 1), ("A4", 1), ("A4", 1), ("E4", 2), ("E4", 2),
+                ("A4", 1), ("G4", 1), ("F#4", 1), ("E4", 1), ("D4", 4)]
+# One chord for every half bar (A A B A).
+_A_CHORDS = ["G", "G", "G", "D", "G", "D", "G", "G"]
+_B_CHORDS = ["D", "D", "A", "A", "D", "A", "D", "D7"]
+MANESCHIJN_CHORDS = _A_CHORDS + _A_CHORDS + _B_CHORDS + _A_CHORDS
+CHORDS_G = {  # bass root, voicing
+    "G": ("G2", ["G3", "B3", "D4"]),
+    "D": ("D2", ["F#3", "A3", "D4"]),
+    "D7": ("D2", ["F#3", "A3", "C4"]),
+    "A": ("A2", ["E3", "A3", "C#4"]),
+    "C": ("C3", ["E3", "G3", "C4"]),
+}
+
+
+def maneschijn(path):
+    s = Song(bpm=112, numerator=4, denominator_power=2)
+    mel = s.track("melodie", 0, 10, volume=84, pan=60)      # music box
+    deco = s.track("klokjes", 1, 9, volume=55, pan=80)      # glockenspiel
+    acc = s.track("begeleiding", 2, 46, volume=70, pan=40)  # harp
+    pad = s.track("strijkers", 3, 48, volume=50, pan=70)
+    bass = s.track("bas", 4, 45, volume=80, pan=64)         # pizzicato
+
+    def accompany(start, chords, style):
+        for i, chord in enumerate(chords):
+            beat = start + 2 * i
+            root, voicing = CHORDS_G[chord]
+            if style == "arpeggio":
+                order = [voicing[0], voicing[1], voicing[2], voicing[1]]
+                for k, name in enumerate(order):
+                    s.note(acc, beat + 0.5 * k, 0.5, pitch(name), 40 + (6 if k == 0 else 0))
+            elif style == "strum":
+                for k, name in enumerate(voicing):
+                    s.note(acc, beat + 0.03 * k, 1.0, pitch(name), 38)
+                for k, name in enumerate(voicing):
+                    s.note(acc, beat + 1 + 0.03 * k, 0.9, pitch(name), 30)
+            if style == "pad" or style == "strum":
+                for name in voicing:
+                    s.note(pad, beat, 2.0, pitch(name) + 12, 36, legato=1.0)
+            # bass: root, then fifth (or the octave) on the half bar
+            s.note(bass, beat, 1.0, pitch(root), 58)
+            s.note(bass, beat + 1, 1.0, pitch(root) + (7 if i % 2 == 0 else 12), 46)
+
+    beat = 0.0
+    accompany(beat, ["G", "G", "D7", "D7"], "arpeggio")  # introduction
+    beat += 8
+    melody = MANESCHIJN_A + MANESCHIJN_A + MANESCHIJN_B + MANESCHIJN_A
+    verses = [  # (melody instrument, accompaniment, glockenspiel in octaves)
+        (10, "arpeggio", False),  # music box over harp
+        (73, "strum", False),     # flute over guitar and soft strings
+        (71, "pad", True),        # clarinet with glockenspiel
+    ]
+    for n, (instrument, style, bells) in enumerate(verses):
+        s.program(mel, beat, instrument)
+        s.program(acc, beat, 24 if style == "strum" else 46)
+        end = s.line(mel, beat, melody, 66 if n == 0 else 60)
+        if bells:
+            s.line(deco, beat, melody, 34, transpose=12, legato=0.5)
+        accompany(beat, MANESCHIJN_CHORDS, "arpeggio" if style == "pad" else style)
+        if style == "pad":
+            accompany_pad = [CHORDS_G[c][1] for c in MANESCHIJN_CHORDS]
+            for i, voicing in enumerate(accompany_pad):
+                for name in voicing:
+                    s.note(pad, beat + 2 * i, 2.0, pitch(name) + 12, 34, legato=1.0)
+        beat = end
+    # closing: a slow last chord
+    root, voicing = CHORDS_G["G"]
+    for k, name in enumerate(voicing + ["G4"]):
+        s.note(acc, beat + 0.15 * k, 4, pitch(name), 40)
+        s.note(pad, beat, 4, pitch(name) + 12, 30, legato=1.0)
+    s.note(bass, beat, 4, pitch(root), 50)
+    s.note(mel, beat + 0.6, 3.4, pitch("G5"), 45)
+    s.write(path, "In de maneschijn")
+
+
+# ---------------------------------------------------------------- Carmen: Habanera
+# "L'amour est un oiseau rebelle" over its dotted bass, in D minor, 2/4.
+T3, S3 = 1 / 3, 1 / 6  # eighth-note and sixteenth-note triplets
+HABANERA_PHRASE_1 = [("C5", T3), ("C5", T3), ("C5", T3), ("B4", .5), ("Bb4", .5),
+                     ("A4", .5), ("A4", .25), ("A4", .25), ("G#4", .5), ("G4", .5),
+                     ("F4", S3), ("G4", S3), ("F4", S3), ("E4", .25), ("F4", .25), ("G4", .5), ("F4", .5),
+                     ("E4", .5), (None, .5)]
+HABANERA_PHRASE_2 = HABANERA_PHRASE_1[:10] + [
+    ("F4", S3), ("G4", S3), ("F4", S3), ("E4", .25), ("F4", .25), ("G4", .5), ("E4", .5),
+    ("D4", 1), (None, .0)]
+PICKUP = [("D5", .5), ("C#5", .5)]
+# Bass figure of one bar: root (dotted), fifth, tenth, fifth.
+HABANERA_BASS = {"Dm": ("D2", "A2", "F3"), "A7": ("A1", "E2", "C#3")}
+HABANERA_CHORD = {"Dm": ["D4", "F4", "A4"], "A7": ["C#4", "E4", "G4"]}
+
+
+def carmen(path):
+    s = Song(bpm=66, numerator=2, denominator_power=2)
+    mel = s.track("melodie", 0, 71, volume=88, pan=64)   # clarinet
+    dub = s.track("tweede stem", 1, 73, volume=60, pan=84)
+    acc = s.track("begeleiding", 2, 45, volume=70, pan=44)  # pizzicato strings
+    pad = s.track("strijkers", 3, 49, volume=45, pan=70)
+    bass = s.track("bas", 4, 32, volume=86, pan=64)       # acoustic bass
+    drums = s.track("castagnetten", 9, 0, volume=60, pan=90)
+
+    def bar(beat, chord, castanets=False):
+        root, fifth, tenth = HABANERA_BASS[chord]
+        s.note(bass, beat, 0.5, pitch(root), 60, legato=0.7)
+        s.note(bass, beat + 0.75, 0.25, pitch(fifth), 46, legato=0.8)
+        s.note(bass, beat + 1.0, 0.5, pitch(tenth), 50, legato=0.6)
+        s.note(bass, beat + 1.5, 0.5, pitch(fifth), 46, legato=0.6)
+        for name in HABANERA_CHORD[chord]:
+            s.note(acc, beat + 0.75, 0.25, pitch(name), 30, legato=0.6)
+            s.note(acc, beat + 1.5, 0.5, pitch(name), 34, legato=0.5)
+        if castanets:
+            for b, v in ((0, 40), (0.75, 30), (1.0, 34), (1.5, 30)):
+                s.note(drums, beat + b, 0.25, 85, v)
+
+    beat = 0.0
+    for _ in range(4):  # the bass alone, as in the opera
+        bar(beat, "Dm")
+        beat += 2
+    statements = [  # melody instrument, second voice an octave up, strings, castanets
+        (71, None, False, False),
+        (68, None, True, False),   # oboe
+        (40, 73, True, True),      # violin with flute
+        (71, 73, True, True),
+        (65, None, False, True),   # alto sax
+        (71, None, True, False),
+    ]
+    chords_per_bar = ["Dm", "Dm", "Dm", "A7", "Dm", "Dm", "Dm", "A7"]
+    for n, (instrument, second, strings, castanets) in enumerate(statements):
+        s.program(mel, beat - 1, instrument)
+        if second is not None:
+            s.program(dub, beat - 1, second)
+        velocity = 64 if n in (0, 5) else 70
+        for phrase_beat, phrase in ((beat, HABANERA_PHRASE_1), (beat + 8, HABANERA_PHRASE_2)):
+            s.line(mel, phrase_beat - 1, PICKUP, velocity)
+            s.line(mel, phrase_beat, phrase, velocity)
+            if second is not None:
+                s.line(dub, phrase_beat - 1, PICKUP, velocity - 22, transpose=12)
+                s.line(dub, phrase_beat, phrase, velocity - 22, transpose=12)
+        for i, chord in enumerate(chords_per_bar):
+            bar(beat + 2 * i, chord, castanets)
+            if strings:
+                for name in HABANERA_CHORD[chord]:
+                    s.note(pad, beat + 2 * i, 2, pitch(name) - 12, 30, legato=1.0)
+        beat += 16
+    # ending: the dotted figure dies away on D
+    bar(beat, "Dm")
+    for name in ["D3", "A3", "D4", "F4"]:
+        s.note(pad, beat + 2, 3, pitch(name), 34, legato=1.0)
+    s.note(bass, beat + 2, 3, pitch("D2"), 56)
+    s.note(mel, beat + 2, 3, pitch("D4"), 50)
+    s.write(path, "Carmen Habanera")
+
+
+# ---------------------------------------------------------------- Bolero
+# The theme in C major, 3/4, over the snare drum's two-bar ostinato.
+BOLERO_THEME = [
+    ("C5", 3),
+    ("C5", .5), ("B4", .25), ("C5", .25), ("D5", .25), ("C5", .25), ("B4", .25), ("A4", .25),
+    ("C5", .5), ("C5", .25), ("A4", .25),
+    ("C5", 3),
+    ("C5", .5), ("B4", .25), ("C5", .25), ("A4", .25), ("G4", .25), ("E4", .25), ("F4", .25), ("G4", 1),
+    ("G4", 1.5), ("A4", .25), ("G4", .25), ("F4", .25), ("E4", .25), ("D4", .25), ("E4", .25),
+    ("F4", .5), ("G4", .5), ("A4", 1), ("G4", 1),
+    ("G4", 3),
+    ("G4", .5), ("A4", .25), ("G4", .25), ("F4", .25), ("E4", .25), ("D4", .25), ("E4", .25), ("F4", .5), ("E4", .5),
+    ("D4", .5), ("E4", .5), ("C4", 2),
+    (None, 3),
+]
+T = 1 / 6  # one triplet sixteenth
+# Two bars of the snare: in beats from the first bar's downbeat.
+SNARE = ([0, .5, .5 + T, .5 + 2 * T, 1, 1.5, 1.5 + T, 1.5 + 2 * T, 2, 2.5]
+         + [3 + x for x in (0, .5, .5 + T, .5 + 2 * T, 1, 1.5, 1.5 + T, 1.5 + 2 * T,
+                            2, 2 + T, 2 + 2 * T, 2.5, 2.5 + T, 2.5 + 2 * T)])
+
+
+def bolero(path):
+    s = Song(bpm=72, numerator=3, denominator_power=2)
+    mel = s.track("melodie", 0, 73, volume=86, pan=64)   # flute
+    dub = s.track("tweede stem", 1, 68, volume=60, pan=84)
+    acc = s.track("begeleiding", 2, 45, volume=70, pan=40)  # pizzicato
+    pad = s.track("strijkers", 3, 48, volume=42, pan=70)
+    bass = s.track("bas", 4, 45, volume=84, pan=56)
+    drums = s.track("kleine trom", 9, 0, volume=70, pan=76)
+    theme_bars = sum(d for _, d in BOLERO_THEME) / 3
+
+    def accompaniment(beat, bars, loudness):
+        for b in range(int(bars)):
+            at = beat + 3 * b
+            root = "C2" if b % 2 == 0 else "G1"
+            s.note(bass, at, 1, pitch(root), 44 + loudness, legato=0.5)
+            s.note(bass, at + 2, 1, pitch("G2" if b % 2 == 0 else "D2"), 36 + loudness, legato=0.5)
+            chord = ["C4", "E4", "G4"] if b % 2 == 0 else ["B3", "D4", "G4"]
+            for name in chord:
+                s.note(acc, at + 1, .5, pitch(name), 26 + loudness, legato=0.5)
+                s.note(acc, at + 2.5, .5, pitch(name), 24 + loudness, legato=0.5)
+        for b in range(0, int(bars), 2):
+            for k, x in enumerate(SNARE):
+                accent = 6 if x in (0, 3) else 0
+                s.note(drums, beat + 3 * b + x, T, 38, 22 + loudness + accent, legato=0.5)
+
+    beat = 0.0
+    accompaniment(beat, 2, 0)  # the drum alone
+    beat += 6
+    statements = [  # melody, second voice (octave), its transposition, strings, loudness
+        (73, None, 0, False, 0),   # flute
+        (71, None, 0, False, 3),   # clarinet
+        (70, None, -12, True, 6),  # bassoon, an octave lower
+        (68, 73, 12, True, 10),    # oboe with flute above
+    ]
+    for instrument, second, shift, strings, loudness in statements:
+        s.program(mel, beat, instrument)
+        if second is not None:
+            s.program(dub, beat, second)
+        s.line(mel, beat, BOLERO_THEME, 58 + loudness, transpose=shift if second is None else 0)
+        if second is not None:
+            s.line(dub, beat, BOLERO_THEME, 40 + loudness, transpose=shift)
+        accompaniment(beat, theme_bars, loudness)
+        if strings:
+            for b in range(int(theme_bars)):
+                chord = ["E3", "G3", "C4"] if b % 2 == 0 else ["D3", "G3", "B3"]
+                for name in chord:
+                    s.note(pad, beat + 3 * b, 3, pitch(name), 30 + loudness, legato=1.0)
+        beat += 3 * theme_bars
+    # close on the tonic
+    for name in ["C3", "G3", "C4", "E4", "G4"]:
+        s.note(pad, beat, 3, pitch(name), 40, legato=1.0)
+        s.note(acc, beat, 1, pitch(name), 38, legato=0.6)
+    s.note(bass, beat, 3, pitch("C2"), 56)
+    s.note(mel, beat, 3, pitch("C5"), 52)
+    s.note(drums, beat, 1, 38, 40)
+    s.note(drums, beat, 3, 49, 30)  # a soft cymbal
+    s.write(path, "Bolero")
+
+
+def main():
+    here = os.path.dirname(os.path.abspath(__file__))
+    out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "..", "content", "Geluid")
+    os.makedirs(out, exist_ok=True)
+    carmen(os.path.join(out, "carmen.mid"))
+    bolero(os.path.join(out, "bolero.mid"))
+    maneschijn(os.path.join(out, "maneschijn.mid"))
+
+
+if __name__ == "__main__":
+    main()
