@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QRandomGenerator>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
@@ -33,7 +34,8 @@ QByteArray maakLijst(int aantal, quint32 zaad) {
     b.reserve(aantal * 90);
     for (int i = 0; i < aantal; ++i) {
         const int lengte = 4 + int(rnd.bounded(11));
-        for (int k = 0; k < lengte; ++k) b += char('a' + rnd.bounded(26));
+        for (int k = 0; k < lengte; ++k)
+            b += char('a' + rnd.bounded(26));
         b += "|een betekenis van een woord, lang genoeg om op een gewone uitleg te lijken.\r\n";
     }
     return b;
@@ -44,7 +46,9 @@ struct Meting {
     int fout; // keystrokes after which the first match was not on top
 };
 
-double ms(qint64 ns) { return double(ns) / 1e6; }
+double ms(qint64 ns) {
+    return double(ns) / 1e6;
+}
 
 Meting meet(const QByteArray& inhoud, const char* naam, double doel) {
     QTemporaryDir dir;
@@ -66,7 +70,8 @@ Meting meet(const QByteArray& inhoud, const char* naam, double doel) {
     auto* lijst = s->findChild<QListView*>(QStringLiteral("lstZoek"));
     const int n = lijst->model()->rowCount();
     QStringList woorden;
-    for (int i = 0; i < n; ++i) woorden << lijst->model()->index(i, 0).data().toString().toLower();
+    for (int i = 0; i < n; ++i)
+        woorden << lijst->model()->index(i, 0).data().toString().toLower();
 
     QRandomGenerator rnd(7);
     std::vector<qint64> tijden;
@@ -76,11 +81,13 @@ Meting meet(const QByteArray& inhoud, const char* naam, double doel) {
         QCoreApplication::processEvents();
         // Mostly the beginning of a real word; every fifth try a text no word begins with.
         QString doelTekst = woorden.at(int(rnd.bounded(n))).left(4);
-        if (proef % 5 == 4) doelTekst = doelTekst.left(2) + QStringLiteral("#");
+        if (proef % 5 == 4)
+            doelTekst = doelTekst.left(2) + QStringLiteral("#");
         QString getypt;
         for (const QChar c : doelTekst) {
             getypt += c;
-            QKeyEvent druk(QEvent::KeyPress, c.isLetter() ? Qt::Key_A + (c.unicode() - 'a') : Qt::Key_NumberSign,
+            QKeyEvent druk(QEvent::KeyPress,
+                           c.isLetter() ? Qt::Key_A + (c.unicode() - 'a') : Qt::Key_NumberSign,
                            Qt::NoModifier, QString(c));
             QKeyEvent los(QEvent::KeyRelease, druk.key(), Qt::NoModifier, QString(c));
             QElapsedTimer t;
@@ -97,8 +104,11 @@ Meting meet(const QByteArray& inhoud, const char* naam, double doel) {
                     break;
                 }
             const int boven = lijst->indexAt(QPoint(2, 2)).row();
-            const bool bijHetEinde = boven < verwacht && lijst->indexAt(QPoint(2, lijst->viewport()->height() - 2)).row() >= n - 1;
-            if (boven != verwacht && !bijHetEinde) ++fout;
+            // Near the end the list cannot scroll further: then the match need only be in view.
+            const bool bijHetEinde = boven < verwacht && lijst->verticalScrollBar()->value() ==
+                                                             lijst->verticalScrollBar()->maximum();
+            if (boven != verwacht && !bijHetEinde)
+                ++fout;
         }
     }
     host.close(s);
@@ -106,18 +116,22 @@ Meting meet(const QByteArray& inhoud, const char* naam, double doel) {
     QDir::setCurrent(oud);
 
     std::sort(tijden.begin(), tijden.end());
-    const Meting m{ms(tijden[tijden.size() / 2]), ms(tijden[tijden.size() * 95 / 100]), ms(tijden.back()), fout};
-    std::printf("%-28s %7d woorden  openen %7.1f ms  letter→lijst: mediaan %6.3f ms  p95 %6.3f ms  max %6.3f ms  "
-                "(%zu letters, doel < %.0f ms: %s)%s\n",
-                naam, n, laadMs, m.mediaan, m.p95, m.max, tijden.size(), doel, m.mediaan < doel ? "gehaald" : "NIET gehaald",
-                fout ? qPrintable(QStringLiteral("  FOUT bovenaan: %1").arg(fout)) : "");
+    const Meting m{ms(tijden[tijden.size() / 2]), ms(tijden[tijden.size() * 95 / 100]), ms(tijden.back()),
+                   fout};
+    std::printf(
+        "%-28s %7d woorden  openen %7.1f ms  letter→lijst: mediaan %6.3f ms  p95 %6.3f ms  max %6.3f ms  "
+        "(%zu letters, doel < %.0f ms: %s)%s\n",
+        naam, n, laadMs, m.mediaan, m.p95, m.max, tijden.size(), doel,
+        m.mediaan < doel ? "gehaald" : "NIET gehaald",
+        fout ? qPrintable(QStringLiteral("  FOUT bovenaan: %1").arg(fout)) : "");
     return m;
 }
 
 } // namespace
 
 int main(int argc, char* argv[]) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     StilleDialogs stil;
     setDialogs(&stil);
@@ -127,7 +141,8 @@ int main(int argc, char* argv[]) {
     const char* naam = "meegeleverde lijst";
     if (paths::vindInhoud()) {
         QFile f(paths::underCurrentDir(QStringLiteral("\\Data\\Lijst.txt")));
-        if (f.open(QIODevice::ReadOnly)) gewoon = f.readAll();
+        if (f.open(QIODevice::ReadOnly))
+            gewoon = f.readAll();
     }
     if (gewoon.isEmpty()) {
         gewoon = maakLijst(650, 1);

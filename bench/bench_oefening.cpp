@@ -1,5 +1,5 @@
 // The exercise cycle on frmKwis2 at 1920 × 1080: answer click to feedback
-// painted, and VOLGENDE to the next item painted, beside the floor (a minimal
+// painted, and VOLGENDE to the next item painted (the dirty parts, as the program paints), beside the floor (a minimal
 // full-screen widget asked to paint once). Prints medians in milliseconds.
 #include "app/dialogs.h"
 #include "app/paths.h"
@@ -22,8 +22,21 @@ qint64 nowNs() {
     return qint64(ts.tv_sec) * 1000000000 + ts.tv_nsec;
 }
 
-// Pending events delivered, then the whole window painted at once.
-void paint(QWidget* w) {
+// Counts paint events of a window and its controls.
+struct Verf : QObject {
+    int n = 0;
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Paint && o->isWidgetType()) ++n;
+        return false;
+    }
+} g_verf;
+
+// Pending events delivered: the dirty parts of the window are painted, as the
+// program would paint them.
+void paint(QWidget*) { QCoreApplication::processEvents(); }
+
+// The whole window painted again, for comparison.
+void paintAll(QWidget* w) {
     QCoreApplication::processEvents();
     w->repaint();
 }
@@ -66,11 +79,13 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "geen map met Data gevonden\n");
         return 1;
     }
+    app.installEventFilter(&g_verf);
     Stil stil;
     setDialogs(&stil);
 
     constexpr int kRondes = 30;
-    std::vector<double> floor, antwoord, volgende;
+    std::vector<double> floor, antwoord, volgende, antwoordAlles, volgendeAlles;
+    int zonderVerf = 0;
 
     Floor f;
     f.setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
@@ -97,22 +112,30 @@ int main(int argc, char* argv[]) {
     for (int r = 0; r < kRondes; ++r) {
         for (int k = 1; k <= 10; ++k) {
             auto* vak = s->findChild<Caption*>(QStringLiteral("lblAntwoord%1").arg(k % 3 + 1));
+            const bool alles = r % 2 == 1; // every other round: the whole window
+            int verf = g_verf.n;
             qint64 t0 = nowNs();
             klikOp(vak);
-            paint(s);
-            antwoord.push_back((nowNs() - t0) / 1e6);
+            alles ? paintAll(s) : paint(s);
+            (alles ? antwoordAlles : antwoord).push_back((nowNs() - t0) / 1e6);
+            zonderVerf += g_verf.n == verf;
 
+            verf = g_verf.n;
             t0 = nowNs();
             volgendeKnop->click();
-            paint(s);
-            if (k < 10) volgende.push_back((nowNs() - t0) / 1e6);
+            alles ? paintAll(s) : paint(s);
+            if (k < 10) (alles ? volgendeAlles : volgende).push_back((nowNs() - t0) / 1e6);
+            zonderVerf += g_verf.n == verf;
         }
         nogEens->click();
         paint(s);
     }
 
+    if (zonderVerf) std::printf("warning: %d steps painted nothing\n", zonderVerf);
     std::printf("floor (minimal widget, 1920x1080 repaint): median %.3f ms (n=%zu)\n", median(floor), floor.size());
     std::printf("answer click -> feedback painted:        median %.3f ms (n=%zu)\n", median(antwoord), antwoord.size());
     std::printf("VOLGENDE -> next item painted:           median %.3f ms (n=%zu)\n", median(volgende), volgende.size());
+    std::printf("  the same, whole window repainted:      answer %.3f ms, VOLGENDE %.3f ms\n", median(antwoordAlles),
+                median(volgendeAlles));
     return 0;
 }

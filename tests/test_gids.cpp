@@ -1,12 +1,12 @@
 // The listening guide: five screens in a row, and the glossary detour from step 2.
 #include "app/widgets.h"
 #include "testkit.h"
+#include <QAbstractTextDocumentLayout>
 #include <QDir>
 #include <QFile>
 #include <QListView>
 #include <QScrollBar>
 #include <QTemporaryDir>
-#include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 
 using namespace testkit;
@@ -19,7 +19,8 @@ QStringList afgebrokenRegels(TextBox* t) {
     auto* layout = t->document()->documentLayout();
     for (QTextBlock b = t->document()->begin(); b.isValid(); b = b.next()) {
         layout->blockBoundingRect(b);
-        if (b.lineCount() > 1) fout << b.text();
+        if (b.lineCount() > 1)
+            fout << b.text();
     }
     return fout;
 }
@@ -47,7 +48,8 @@ private slots:
             bool woordenlijst;
         };
         const Stap stappen[] = {
-            {ScreenId::frmLuisteren1, "Zoek je een manier om muziek te beluisteren en ze ook te begrijpen ?", "&Verder", false},
+            {ScreenId::frmLuisteren1, "Zoek je een manier om muziek te beluisteren en ze ook te begrijpen ?",
+             "&Verder", false},
             {ScreenId::frmLuisteren2, "STAP 1 - MUZIEK BELEVEN.. ", "&Verder", false},
             {ScreenId::frmLuisteren3, "STAP 2 - MUZIEK ANALYSEREN. ", "&Verder", true},
             {ScreenId::frmLuisteren4, "STAP 3 - KENNIS / INFORMATIE VERZAMELEN. ", "&Verder", false},
@@ -55,7 +57,8 @@ private slots:
         };
         for (const Stap& s : stappen) {
             QVERIFY2(zichtbaar(s.id), qPrintable(screenName(s.id)));
-            QCOMPARE(tekstVan(s.id, "Label2"), QString("JUIST MUZIEK BELUISTEREN : JE LEERT HET IN 5 STAPPEN !"));
+            QCOMPARE(tekstVan(s.id, "Label2"),
+                     QString("JUIST MUZIEK BELUISTEREN : JE LEERT HET IN 5 STAPPEN !"));
             auto* tekst = control<TextBox>(s.id, "Text1");
             QCOMPARE(tekst->text().section('\n', 0, 0), s.eersteRegel);
             QVERIFY(tekst->isReadOnly());

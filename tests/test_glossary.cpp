@@ -2,20 +2,21 @@
 #include "app/widgets.h"
 #include "testkit.h"
 #include <QAbstractButton>
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QListView>
 #include <QTemporaryDir>
 #include <QTextBlock>
-#include <QAbstractTextDocumentLayout>
 
 using namespace testkit;
 
 namespace {
 
-const QString kSorry = QStringLiteral("Sorry vriendje !  Er is blijkbaar iets niet in orde ! Klik even op de knop "
-                                      "'HELP MIJ' om te kijken wat het probleem kan zijn ! ");
+const QString kSorry =
+    QStringLiteral("Sorry vriendje !  Er is blijkbaar iets niet in orde ! Klik even op de knop "
+                   "'HELP MIJ' om te kijken wat het probleem kan zijn ! ");
 
 // A current directory with its own Data folder; the old one comes back afterwards.
 // With `kopieer`, the shipped data files come along (for screens that read them).
@@ -48,23 +49,34 @@ private:
 // enough apart that every match has to be scrolled to.
 QByteArray langeLijst() {
     QByteArray b;
-    for (int i = 0; i < 60; ++i) b += "Fa" + QByteArray::number(i) + "|f\r\n";
+    for (int i = 0; i < 60; ++i)
+        b += "Fa" + QByteArray::number(i) + "|f\r\n";
     b += "maat|de eenheid waarin je telt\r\nMajeur|grote toonladder\r\nmars|muziek om op te stappen\r\n";
     b += "\xC9tude|oefenstuk\r\n";
-    for (int i = 0; i < 60; ++i) b += "Za" + QByteArray::number(i) + "|z\r\n";
+    for (int i = 0; i < 60; ++i)
+        b += "Za" + QByteArray::number(i) + "|z\r\n";
     b += "leeg|\r\n";
     return b;
 }
 
-QListView* lijst() { return control<QListView>(ScreenId::frmLijst, QStringLiteral("lstZoek")); }
-QLineEdit* zoek() { return control<QLineEdit>(ScreenId::frmLijst, QStringLiteral("cboZoek")); }
-int bovenste() { return lijst()->indexAt(QPoint(2, 2)).row(); }
+QListView* lijst() {
+    return control<QListView>(ScreenId::frmLijst, QStringLiteral("lstZoek"));
+}
+QLineEdit* zoek() {
+    return control<QLineEdit>(ScreenId::frmLijst, QStringLiteral("cboZoek"));
+}
+int bovenste() {
+    return lijst()->indexAt(QPoint(2, 2)).row();
+}
 QStringList woorden() {
     QStringList w;
-    for (int i = 0; i < lijst()->model()->rowCount(); ++i) w << lijst()->model()->index(i, 0).data().toString();
+    for (int i = 0; i < lijst()->model()->rowCount(); ++i)
+        w << lijst()->model()->index(i, 0).data().toString();
     return w;
 }
-bool zichtbaar(const char* naam) { return control(ScreenId::frmLijst, QString::fromLatin1(naam))->isVisible(); }
+bool zichtbaar(const char* naam) {
+    return control(ScreenId::frmLijst, QString::fromLatin1(naam))->isVisible();
+}
 
 // Clicks a word of the list with the mouse, as the child does once it is in view.
 void klikWoord(const QString& woord) {
@@ -72,7 +84,8 @@ void klikWoord(const QString& woord) {
         lijst()->model()->match(lijst()->model()->index(0, 0), Qt::DisplayRole, woord, 1, Qt::MatchExactly);
     QVERIFY2(!gevonden.isEmpty(), qPrintable(woord));
     lijst()->scrollTo(gevonden.first());
-    QTest::mouseClick(lijst()->viewport(), Qt::LeftButton, {}, lijst()->visualRect(gevonden.first()).center());
+    QTest::mouseClick(lijst()->viewport(), Qt::LeftButton, {},
+                      lijst()->visualRect(gevonden.first()).center());
     flush();
 }
 
@@ -98,10 +111,11 @@ private slots:
         QVERIFY(fake.getoond.empty());
         QCOMPARE(woorden(), QStringList({"Zeer", "Alt", " Ton ", QString::fromUtf8("café"), "Bas"}));
 
-        const QList<QPair<QString, QString>> betekenis = {{"Alt", "lage vrouwenstem"},
-                                                          {" Ton ", "  een klank "},
-                                                          {QString::fromUtf8("café"), QString::fromUtf8("€ “geld”")},
-                                                          {"Bas", "lage mannenstem"}};
+        const QList<QPair<QString, QString>> betekenis = {
+            {"Alt", "lage vrouwenstem"},
+            {" Ton ", "  een klank "},
+            {QString::fromUtf8("café"), QString::fromUtf8("€ “geld”")},
+            {"Bas", "lage mannenstem"}};
         for (const auto& [woord, uitleg] : betekenis) {
             klikWoord(woord);
             QCOMPARE(zoek()->text(), woord);
@@ -161,9 +175,12 @@ private slots:
         QVERIFY(klik(ScreenId::frmLijst, "cmdZoek"));
         QCOMPARE(tekstVan(ScreenId::frmLijst, "txtZoek1"), QString("grote toonladder"));
 
-        // One more letter: back to the first stage.
-        QTest::keyClicks(zoek(), "x");
-        QVERIFY(!zichtbaar("lblZoek") && !zichtbaar("lblZoek2") && !zichtbaar("cmdZoek") && !zichtbaar("txtZoek1"));
+        // One more letter (typed while the list has the focus, it goes to the field): back to the first
+        // stage.
+        QTest::keyClicks(lijst(), "x");
+        QCOMPARE(zoek()->text(), QString("Majeurx"));
+        QVERIFY(!zichtbaar("lblZoek") && !zichtbaar("lblZoek2") && !zichtbaar("cmdZoek") &&
+                !zichtbaar("txtZoek1"));
         QVERIFY(!control(ScreenId::frmLijst, "cmdZoek")->isEnabled());
         QCOMPARE(tekstVan(ScreenId::frmLijst, "txtZoek1"), QString());
 
@@ -200,7 +217,8 @@ private slots:
         QCOMPARE(fake.getoond[0].tekst, kSorry);
         QVERIFY(vraagZichtbaar); // the prompt came up before the message
         QCOMPARE(zoek()->text(), QString());
-        QVERIFY(!zichtbaar("lblZoek") && !zichtbaar("lblZoek2") && !zichtbaar("cmdZoek") && !zichtbaar("txtZoek1"));
+        QVERIFY(!zichtbaar("lblZoek") && !zichtbaar("lblZoek2") && !zichtbaar("cmdZoek") &&
+                !zichtbaar("txtZoek1"));
         QCOMPARE(scherm(ScreenId::frmLijst)->focusWidget(), zoek());
     }
 
@@ -210,13 +228,13 @@ private slots:
         QTest::addColumn<QStringList>("lijst");
         QTest::addColumn<QStringList>("inBericht");
         QTest::newRow("missing") << false << QByteArray() << QStringList() << QStringList({"niet"});
-        QTest::newRow("empty line") << true << QByteArray("Alt|a\r\n\r\nBas|b\r\n") << QStringList({"Alt", "Bas"})
-                                    << QStringList({"1 regel", "regel 2"});
-        QTest::newRow("lines without bar") << true << QByteArray("Alt|a\r\nBas|b\r\nfout\r\nTenor|t\r\nook fout")
-                                           << QStringList({"Alt", "Bas", "Tenor"})
-                                           << QStringList({"2 regels", "regel 3"});
-        QTest::newRow("blank line at the end") << true << QByteArray("Alt|a\r\n\r\n") << QStringList({"Alt"})
-                                               << QStringList({"regel 2"});
+        QTest::newRow("empty line") << true << QByteArray("Alt|a\r\n\r\nBas|b\r\n")
+                                    << QStringList({"Alt", "Bas"}) << QStringList({"1 regel", "regel 2"});
+        QTest::newRow("lines without bar")
+            << true << QByteArray("Alt|a\r\nBas|b\r\nfout\r\nTenor|t\r\nook fout")
+            << QStringList({"Alt", "Bas", "Tenor"}) << QStringList({"2 regels", "regel 3"});
+        QTest::newRow("blank line at the end")
+            << true << QByteArray("Alt|a\r\n\r\n") << QStringList({"Alt"}) << QStringList({"regel 2"});
     }
     void badFileGivesOneMessageAndListsTheValidEntries() {
         QFETCH(bool, bestaat);
@@ -229,8 +247,10 @@ private slots:
         QVERIFY(zichtbaar(ScreenId::frmLijst));
         QCOMPARE(fake.getoond.size(), size_t(1));
         QCOMPARE(fake.getoond[0].titel, QString("Spijtig - berichtje"));
-        QVERIFY2(fake.getoond[0].tekst.contains(QDir::toNativeSeparators(map.pad())), qPrintable(fake.getoond[0].tekst));
-        for (const QString& s : inBericht) QVERIFY2(fake.getoond[0].tekst.contains(s), qPrintable(fake.getoond[0].tekst));
+        QVERIFY2(fake.getoond[0].tekst.contains(QDir::toNativeSeparators(map.pad())),
+                 qPrintable(fake.getoond[0].tekst));
+        for (const QString& s : inBericht)
+            QVERIFY2(fake.getoond[0].tekst.contains(s), qPrintable(fake.getoond[0].tekst));
         QCOMPARE(woorden(), lijst);
     }
 
@@ -247,7 +267,8 @@ private slots:
         QVERIFY(zichtbaar(ScreenId::frmHelp));
         QVERIFY(!lijstScherm->isVisible());
         Screen* help = scherm(ScreenId::frmHelp);
-        QCOMPARE(help->windowTitle(), QString("Hulp bij het gebruik van : OPZOEKEN - SONORIJN - DEEL 3 - KENNISTEST"));
+        QCOMPARE(help->windowTitle(),
+                 QString("Hulp bij het gebruik van : OPZOEKEN - SONORIJN - DEEL 3 - KENNISTEST"));
         auto* tekst = control<TextBox>(ScreenId::frmHelp, "Text1");
         QVERIFY(tekst->text().startsWith("ALS ER EEN SORRY-BERICHTJE VERSCHIJNT :\n"));
         QVERIFY(!tekst->isReadOnly());
@@ -274,7 +295,8 @@ private slots:
 
     void fromTheMenuSluitenLeadsToANewMenu() {
         auto& host = ScreenHost::instance();
-        if (!host.isAvailable(ScreenId::frmMenu4)) QSKIP("no main menu in this build");
+        if (!host.isAvailable(ScreenId::frmMenu4))
+            QSKIP("no main menu in this build");
         const QByteArray b = langeLijst();
         Map map(&b);
         host.open(ScreenId::frmMenu4);
@@ -299,9 +321,12 @@ private slots:
         QVERIFY(oefening);
         const auto toestand = [](Screen* s) {
             QStringList t;
-            for (auto* c : s->findChildren<Caption*>()) t << c->objectName() + "=" + c->text() + (c->isVisible() ? "+" : "-");
-            for (auto* c : s->findChildren<TextBox*>()) t << c->objectName() + "=" + c->text();
-            for (auto* c : s->findChildren<QAbstractButton*>()) t << c->objectName() + (c->isVisible() ? "+" : "-");
+            for (auto* c : s->findChildren<Caption*>())
+                t << c->objectName() + "=" + c->text() + (c->isVisible() ? "+" : "-");
+            for (auto* c : s->findChildren<TextBox*>())
+                t << c->objectName() + "=" + c->text();
+            for (auto* c : s->findChildren<QAbstractButton*>())
+                t << c->objectName() + (c->isVisible() ? "+" : "-");
             return t;
         };
         const QStringList voor = toestand(oefening);

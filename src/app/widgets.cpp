@@ -209,6 +209,7 @@ Picture::~Picture() = default;
 
 void Picture::setSource(const QString& path) {
     m_source = path;
+    m_cache = QPixmap();
     m_image = QImage();
     m_svg.reset();
     if (!path.isEmpty()) {
@@ -229,16 +230,27 @@ void Picture::copyFrom(const Picture* other) {
     m_source = other ? other->m_source : QString();
     m_image = other ? other->m_image : QImage();
     m_svg = other ? other->m_svg : nullptr;
+    m_cache = QPixmap();
     update();
 }
 
 void Picture::paintEvent(QPaintEvent*) {
     if (isEmpty()) return;
+    const qreal dpr = devicePixelRatioF();
+    const QSize px = (QSizeF(size()) * dpr).toSize();
+    if (m_cache.size() != px) {
+        // Drawing an SVG or smoothly scaling a large picture is slow: do it once per size.
+        m_cache = QPixmap(px);
+        m_cache.fill(Qt::transparent);
+        QPainter c(&m_cache);
+        c.setRenderHint(QPainter::SmoothPixmapTransform);
+        c.setRenderHint(QPainter::Antialiasing);
+        if (m_svg) m_svg->render(&c, QRectF(QPointF(0, 0), QSizeF(px)));
+        else c.drawImage(QRectF(QPointF(0, 0), QSizeF(px)), m_image);
+        m_cache.setDevicePixelRatio(dpr);
+    }
     QPainter p(this);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.setRenderHint(QPainter::Antialiasing);
-    if (m_svg) m_svg->render(&p, QRectF(rect()));
-    else p.drawImage(QRectF(rect()), m_image);
+    p.drawPixmap(0, 0, m_cache);
 }
 
 void Picture::mouseReleaseEvent(QMouseEvent* e) {

@@ -2,6 +2,7 @@
 #include "app/look.h"
 #include <QLineEdit>
 #include <QObject>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -115,6 +116,7 @@ private:
     QString m_source;
     QImage m_image;
     std::shared_ptr<QSvgRenderer> m_svg;
+    QPixmap m_cache; // drawn at the current size; redrawn when the size changes
 };
 
 // A straight line from one corner of its rectangle to another, or vertical.

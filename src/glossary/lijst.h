@@ -13,9 +13,9 @@ struct Lijst {
     QStringList betekenissen; // field 1 of the same line
 
     // How the reading went, for one message to the child or teacher.
-    bool gevonden = true;          // false: the file is missing or cannot be read
-    int overgeslagen = 0;          // empty lines and lines without "|"
-    int eersteOvergeslagen = 0;    // line number (from 1) of the first of them
+    bool gevonden = true;       // false: the file is missing or cannot be read
+    int overgeslagen = 0;       // empty lines and lines without "|"
+    int eersteOvergeslagen = 0; // line number (from 1) of the first of them
 };
 
 // Windows-1252 to text: Latin-1 except the printable characters at 0x80–0x9F.

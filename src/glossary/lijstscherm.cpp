@@ -6,6 +6,7 @@
 #include "app/teksten.h"
 #include "glossary/lijst.h"
 #include "sound/muziek.h"
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QListView>
 #include <QScrollBar>
@@ -13,8 +14,9 @@
 
 namespace {
 
-const QString kSorry = QStringLiteral("Sorry vriendje !  Er is blijkbaar iets niet in orde ! Klik even op de knop "
-                                      "'HELP MIJ' om te kijken wat het probleem kan zijn ! ");
+const QString kSorry =
+    QStringLiteral("Sorry vriendje !  Er is blijkbaar iets niet in orde ! Klik even op de knop "
+                   "'HELP MIJ' om te kijken wat het probleem kan zijn ! ");
 const QString kSpijtig = QStringLiteral("Spijtig - berichtje");
 
 void kleurVak(QWidget* w, const TextStyle& st) {
@@ -44,10 +46,13 @@ public:
         kleurVak(this, st);
         kleurVak(viewport(), st);
         setFont(st.font());
-        connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex& i) { emit gekozen(i.row()); });
+        connect(this, &QAbstractItemView::clicked, this,
+                [this](const QModelIndex& i) { emit gekozen(i.row()); });
     }
 
     void setWoorden(const QStringList& w) { m_model.setStringList(w); }
+    // Letters typed while the list has the focus go to the typing field.
+    void setInvoer(QWidget* invoer) { m_invoer = invoer; }
     int aantal() const { return m_model.rowCount(); }
 
     void applyScale(double s) override {
@@ -57,33 +62,50 @@ public:
 
     // Puts a row at the top of the visible list (as far as the list can scroll).
     void zetBovenaan(int rij) {
-        if (rij <= 0 || aantal() == 0) verticalScrollBar()->setValue(0);
-        else scrollTo(m_model.index(rij), PositionAtTop);
+        if (rij <= 0 || aantal() == 0)
+            verticalScrollBar()->setValue(0);
+        else
+            scrollTo(m_model.index(rij), PositionAtTop);
     }
 
-    void geenKeuze() {
-        selectionModel()->clear();
-    }
+    void geenKeuze() { selectionModel()->clear(); }
 
     // Up, Down, PageUp, PageDown, Home, End: moves the choice, as in the list of
     // a combo box; also used while the typing field has the focus.
     bool stap(int toets) {
         const int n = aantal();
-        if (n == 0) return false;
-        const int nu = currentIndex().isValid() && selectionModel()->isSelected(currentIndex()) ? currentIndex().row() : -1;
+        if (n == 0)
+            return false;
+        const int nu = currentIndex().isValid() && selectionModel()->isSelected(currentIndex())
+                           ? currentIndex().row()
+                           : -1;
         const int pagina = qMax(1, viewport()->height() / qMax(1, sizeHintForRow(0)) - 1);
         int doel;
         switch (toets) {
-        case Qt::Key_Up: doel = nu < 0 ? bovensteRij() : nu - 1; break;
-        case Qt::Key_Down: doel = nu < 0 ? bovensteRij() : nu + 1; break;
-        case Qt::Key_PageUp: doel = nu < 0 ? bovensteRij() : nu - pagina; break;
-        case Qt::Key_PageDown: doel = nu < 0 ? bovensteRij() : nu + pagina; break;
-        case Qt::Key_Home: doel = 0; break;
-        case Qt::Key_End: doel = n - 1; break;
-        default: return false;
+        case Qt::Key_Up:
+            doel = nu < 0 ? bovensteRij() : nu - 1;
+            break;
+        case Qt::Key_Down:
+            doel = nu < 0 ? bovensteRij() : nu + 1;
+            break;
+        case Qt::Key_PageUp:
+            doel = nu < 0 ? bovensteRij() : nu - pagina;
+            break;
+        case Qt::Key_PageDown:
+            doel = nu < 0 ? bovensteRij() : nu + pagina;
+            break;
+        case Qt::Key_Home:
+            doel = 0;
+            break;
+        case Qt::Key_End:
+            doel = n - 1;
+            break;
+        default:
+            return false;
         }
         doel = qBound(0, doel, n - 1);
-        if (doel == nu) return true;
+        if (doel == nu)
+            return true;
         const QModelIndex i = m_model.index(doel);
         selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect);
         scrollTo(i, EnsureVisible);
@@ -110,12 +132,24 @@ protected:
             emit gekozen(gekozenRij());
             return;
         }
-        if (e->modifiers() == Qt::NoModifier && stap(e->key())) return;
+        if (e->modifiers() == Qt::NoModifier && stap(e->key()))
+            return;
+        const bool tekst =
+            !e->text().isEmpty() &&
+            (e->text().at(0).isPrint() || e->key() == Qt::Key_Backspace || e->key() == Qt::Key_Escape);
+        if (tekst && m_invoer && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            m_invoer->setFocus();
+            QCoreApplication::sendEvent(m_invoer, e);
+            return;
+        }
         QListView::keyPressEvent(e);
     }
+    // Typing never chooses a word: no jumping to a word by its first letter here.
+    void keyboardSearch(const QString&) override {}
 
 private:
     TextStyle m_style;
+    QWidget* m_invoer = nullptr;
     QStringListModel m_model;
 };
 
@@ -131,18 +165,23 @@ public:
         // The word box: a typing field with its list always open under it.
         TextStyle woord = stijl(14.25, true, kleuren::rood);
         woord.grond = kleur(kleuren::lichtgeel);
-        m_zoek = lineBox(QStringLiteral("cboZoek"), QRectF(20, 100, 330, 32), woord, true, QStringLiteral("Woord zoeken"));
+        m_zoek = lineBox(QStringLiteral("cboZoek"), QRectF(20, 100, 330, 32), woord, true,
+                         QStringLiteral("Woord zoeken"));
         m_zoek->installEventFilter(this);
         m_lijst = place(new WoordLijst(this, woord), QRectF(20, 131, 330, 400));
         m_lijst->setObjectName(QStringLiteral("lstZoek"));
         m_lijst->setAccessibleName(QStringLiteral("Lijst met woorden"));
+        m_lijst->setInvoer(m_zoek);
         setTabOrder(m_zoek, m_lijst);
 
         label(QStringLiteral("Label3"), QRectF(370, 100, 410, 52),
-              QStringLiteral("Tik enkele beginletters in als je het woord niet ziet."), stijl(14.25, true, kleuren::rood));
+              QStringLiteral("Tik enkele beginletters in als je het woord niet ziet."),
+              stijl(14.25, true, kleuren::rood));
         const TextStyle vraag = stijl(18, true, kleuren::blauw);
-        m_vraag = label(QStringLiteral("lblZoek"), QRectF(370, 166, 410, 32), QStringLiteral("Wil je de betekenis ervan ?"), vraag);
-        m_vraag2 = label(QStringLiteral("lblZoek2"), QRectF(370, 208, 220, 32), QStringLiteral("Klik dan even op "), vraag);
+        m_vraag = label(QStringLiteral("lblZoek"), QRectF(370, 166, 410, 32),
+                        QStringLiteral("Wil je de betekenis ervan ?"), vraag);
+        m_vraag2 = label(QStringLiteral("lblZoek2"), QRectF(370, 208, 220, 32),
+                         QStringLiteral("Klik dan even op "), vraag);
         m_zoeken = button(QStringLiteral("cmdZoek"), QRectF(590, 202, 150, 40), QStringLiteral("&ZOEKEN"),
                           stijl(15.75, true, kleuren::zwart), kleuren::geel);
         TextStyle betekenis = stijl(15.75, true, kleuren::rood);
@@ -160,8 +199,8 @@ public:
         const TextStyle knop = stijl(9.75, true, kleuren::zwart);
         auto* muziekKnop = button(QStringLiteral("cmdMediaPlayer"), QRectF(20, 550, 150, 36),
                                   QStringLiteral("&MUZIEK AAN/UIT"), knop, kleuren::lichtblauw);
-        auto* help = button(QStringLiteral("cmdHelp"), QRectF(184, 550, 120, 36), QStringLiteral("&HELP MIJ"), knop,
-                            kleuren::lichtblauw);
+        auto* help = button(QStringLiteral("cmdHelp"), QRectF(184, 550, 120, 36), QStringLiteral("&HELP MIJ"),
+                            knop, kleuren::lichtblauw);
         auto* sluiten = exitButton(QStringLiteral("cmdEinde"), QStringLiteral("&Sluiten"));
 
         m_vraag->hide();
@@ -186,7 +225,9 @@ public:
         m_kolom2 = gelezen.betekenissen;
         m_zoeker = woordenlijst::Zoeker(m_woorden);
         m_lijst->setWoorden(m_woorden);
-        if (!fout.isEmpty()) dialogs().ok(this, kSpijtig, fout);
+        m_zoek->setFocus();
+        if (!fout.isEmpty())
+            dialogs().ok(this, kSpijtig, fout);
     }
 
 protected:
@@ -210,7 +251,8 @@ protected:
 private:
     // Any change of the edit text, typed or set by the program.
     void cboZoekChange(const QString& tekst) {
-        if (m_kiest) return; // choosing a word fills the field without a Change
+        if (m_kiest)
+            return; // choosing a word fills the field without a Change
         // The list follows the typing: the first word that begins with it on top.
         m_lijst->geenKeuze();
         m_lijst->zetBovenaan(qMax(0, m_zoeker.eerste(tekst)));
@@ -228,7 +270,7 @@ private:
             m_zoek->setText(m_woorden.at(rij));
             m_kiest = false;
         }
-        m_kolom2Positie = rij;
+        // The meaning at the same position as the chosen word ("" when none is chosen).
         m_betekenis->setPlainText(rij >= 0 ? m_kolom2.at(rij) : QString());
         m_betekenis->verticalScrollBar()->setValue(0);
         m_betekenis->hide(); // a newly chosen word waits for ZOEKEN again
@@ -239,8 +281,10 @@ private:
         if (m_betekenis->toPlainText().isEmpty()) {
             dialogs().ok(this, programmaTitel(), kSorry);
             // Emptying the field runs the Change reaction, even when it was empty already.
-            if (m_zoek->text().isEmpty()) cboZoekChange(QString());
-            else m_zoek->setText(QString());
+            if (m_zoek->text().isEmpty())
+                cboZoekChange(QString());
+            else
+                m_zoek->setText(QString());
             m_zoek->setFocus();
         }
     }
@@ -248,16 +292,20 @@ private:
     void cmdHelpClick() {
         auto& host = ScreenHost::instance();
         shared().txtHelp = QStringLiteral("1");
-        if (!host.open(ScreenId::frmHelp)) return;
+        if (!host.open(ScreenId::frmHelp))
+            return;
         host.hide(this);
     }
 
     void cmdEindeClick() {
         auto& host = ScreenHost::instance();
         const QString terug = shared().txtLijst;
-        if (terug == QLatin1String("64")) host.show(ScreenId::frmMenu4);
-        if (terug == QLatin1String("75")) host.show(ScreenId::frmLuisteren3);
-        if (terug == QLatin1String("76")) host.show(ScreenId::frmKwis1b);
+        if (terug == QLatin1String("64"))
+            host.show(ScreenId::frmMenu4);
+        if (terug == QLatin1String("75"))
+            host.show(ScreenId::frmLuisteren3);
+        if (terug == QLatin1String("76"))
+            host.show(ScreenId::frmKwis1b);
         host.close(this);
     }
 
@@ -271,7 +319,6 @@ private:
 
     QStringList m_woorden;
     QStringList m_kolom2; // the meanings, never shown as a list
-    int m_kolom2Positie = -1;
     woordenlijst::Zoeker m_zoeker;
     bool m_kiest = false;
 };
@@ -280,8 +327,10 @@ class HelpScreen : public Screen {
     Q_OBJECT
 public:
     HelpScreen()
-        : Screen(ScreenId::frmHelp,
-                 Look{kleuren::lichtgrijs, QStringLiteral("Hulp bij het gebruik van : OPZOEKEN - SONORIJN - DEEL 3 - KENNISTEST")}) {
+        : Screen(
+              ScreenId::frmHelp,
+              Look{kleuren::lichtgrijs,
+                   QStringLiteral("Hulp bij het gebruik van : OPZOEKEN - SONORIJN - DEEL 3 - KENNISTEST")}) {
         TextStyle st = stijl(12, true, kleuren::rood);
         st.grond = kleur(kleuren::lichtgeel);
         // Editable: what the child types here goes with the screen.
@@ -292,7 +341,8 @@ public:
         auto* sluiten = exitButton(QStringLiteral("cmdEinde"), QStringLiteral("&Sluiten"));
         connect(sluiten, &QPushButton::clicked, this, [this] {
             auto& host = ScreenHost::instance();
-            if (shared().txtHelp == QLatin1String("1")) host.show(ScreenId::frmLijst);
+            if (shared().txtHelp == QLatin1String("1"))
+                host.show(ScreenId::frmLijst);
             host.close(this);
         });
     }

@@ -7,21 +7,30 @@ namespace {
 
 struct Stap {
     ScreenId id;
-    const char* tekst;    // resources/teksten/<tekst>.txt
-    const char* beeld;    // resources/beelden/<beeld>.svg
+    const char* tekst;        // resources/teksten/<tekst>.txt
+    const char* beeld;        // resources/beelden/<beeld>.svg
     const char* beschrijving; // of the picture, for screen readers
-    bool inleiding;       // the introduction: no border, screen colour, no scroll bar, wide picture under it
-    bool woordenlijst;    // offers the glossary (bottom left)
+    bool inleiding;    // the introduction: no border, screen colour, no scroll bar, wide picture under it
+    bool woordenlijst; // offers the glossary (bottom left)
     ScreenId volgende;
-    const char* knop;     // caption of cmdEinde
+    const char* knop; // caption of cmdEinde
 };
 
 constexpr Stap kStappen[] = {
-    {ScreenId::frmLuisteren1, "luisteren1", "gids1", "Tekening: een kind met een koptelefoon luistert naar muziek", true, false, ScreenId::frmLuisteren2, "&Verder"},
-    {ScreenId::frmLuisteren2, "luisteren2", "gids2", "Tekening: een blij kind geniet van muziek", false, false, ScreenId::frmLuisteren3, "&Verder"},
-    {ScreenId::frmLuisteren3, "luisteren3", "gids3", "Tekening: een vergrootglas boven noten op een notenbalk", false, true, ScreenId::frmLuisteren4, "&Verder"},
-    {ScreenId::frmLuisteren4, "luisteren4", "gids4", "Tekening: boeken, een cd en een computer vol muziekinformatie", false, false, ScreenId::frmLuisteren5, "&Verder"},
-    {ScreenId::frmLuisteren5, "luisteren5", "gids5", "Tekening: een meisje schrijft op wat ze van de muziek vindt", false, false, ScreenId::frmMenu4, "&Sluiten"},
+    {ScreenId::frmLuisteren1, "luisteren1", "gids1",
+     "Tekening: een kind met een koptelefoon luistert naar muziek", true, false, ScreenId::frmLuisteren2,
+     "&Verder"},
+    {ScreenId::frmLuisteren2, "luisteren2", "gids2", "Tekening: een blij kind geniet van muziek", false,
+     false, ScreenId::frmLuisteren3, "&Verder"},
+    {ScreenId::frmLuisteren3, "luisteren3", "gids3",
+     "Tekening: een vergrootglas boven noten op een notenbalk", false, true, ScreenId::frmLuisteren4,
+     "&Verder"},
+    {ScreenId::frmLuisteren4, "luisteren4", "gids4",
+     "Tekening: boeken, een cd en een computer vol muziekinformatie", false, false, ScreenId::frmLuisteren5,
+     "&Verder"},
+    {ScreenId::frmLuisteren5, "luisteren5", "gids5",
+     "Tekening: een meisje schrijft op wat ze van de muziek vindt", false, false, ScreenId::frmMenu4,
+     "&Sluiten"},
 };
 
 class GidsScreen : public Screen {
@@ -39,9 +48,9 @@ public:
         TextBox* t;
         if (stap.inleiding) {
             st.grond = kleur(kleuren::lichtgroen);
-            t = textBox(QStringLiteral("Text1"), QRectF(20, 110, 770, 130), st, false, false,
+            t = textBox(QStringLiteral("Text1"), QRectF(20, 118, 770, 130), st, false, false,
                         QStringLiteral("Inleiding: leren luisteren"));
-            picture(QStringLiteral("Image2"), QRectF(50, 270, 700, 200), beeld,
+            picture(QStringLiteral("Image2"), QRectF(50, 285, 700, 200), beeld,
                     QString::fromUtf8(stap.beschrijving));
         } else {
             st.grond = kleur(kleuren::lichtgeel);
@@ -54,8 +63,9 @@ public:
         t->setText(tekst(tekstNaam));
 
         if (stap.woordenlijst) {
-            auto* lijst = button(QStringLiteral("cmdLijst"), QRectF(20, 550, 150, 36), QStringLiteral("&WOORDEN- LIJST"),
-                                 stijl(9.75, true, kleuren::zwart), kleuren::lichtblauw);
+            auto* lijst = button(QStringLiteral("cmdLijst"), QRectF(20, 550, 150, 36),
+                                 QStringLiteral("&WOORDEN- LIJST"), stijl(9.75, true, kleuren::zwart),
+                                 kleuren::lichtblauw);
             lijst->setEnabled(ScreenHost::instance().isAvailable(ScreenId::frmLijst));
             connect(lijst, &QPushButton::clicked, this, &GidsScreen::cmdLijstClick);
         }
@@ -67,14 +77,16 @@ public:
 private:
     void cmdEindeClick() {
         auto& host = ScreenHost::instance();
-        if (!host.open(m_stap.volgende)) return;
+        if (!host.open(m_stap.volgende))
+            return;
         host.close(this);
     }
 
     // The glossary comes back here by its marker; hiding keeps the scroll position.
     void cmdLijstClick() {
         auto& host = ScreenHost::instance();
-        if (!host.open(ScreenId::frmLijst)) return;
+        if (!host.open(ScreenId::frmLijst))
+            return;
         shared().txtLijst = QStringLiteral("75");
         host.hide(this);
     }
@@ -83,7 +95,8 @@ private:
 };
 
 const bool geregistreerd = [] {
-    for (const Stap& s : kStappen) ScreenHost::registerFactory(s.id, [&s] { return new GidsScreen(s); });
+    for (const Stap& s : kStappen)
+        ScreenHost::registerFactory(s.id, [&s] { return new GidsScreen(s); });
     return true;
 }();
 

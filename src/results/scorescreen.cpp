@@ -24,7 +24,7 @@ constexpr std::array<const char*, 3> kReeksen = {"LEZEN", "LUISTEREN", "KIJKEN"}
 
 // Design grid of the table.
 constexpr double kKolomX = 200, kKolomStap = 64, kVakB = 56, kVakH = 34;
-constexpr double kRijY = 192, kRijStap = 52;
+constexpr double kRijY = 206, kRijStap = 64;
 constexpr double kTotaalX = 600;
 
 class ScoreScreen : public Screen {
@@ -34,30 +34,30 @@ public:
     ScoreScreen() : Screen(ScreenId::frmScore) {
         titleStrip();
         const quint32 donkergroen = kleuren::donkergroen;
-        label(QStringLiteral("Label1"), QRectF(16, 58, 64, 40), QStringLiteral("Dag,"),
+        label(QStringLiteral("Label1"), QRectF(16, 61, 64, 36), QStringLiteral("Dag,"),
               stijl(18, true, donkergroen, Qt::AlignLeft | Qt::AlignVCenter));
         TextStyle naamStijl = stijl(18, true, kleuren::paars, Qt::AlignLeft | Qt::AlignVCenter);
         naamStijl.grond = kleur(kleuren::lichtgroen);
         m_naam = lineBox(QStringLiteral("txtNaam3"), QRectF(80, 60, 280, 36), naamStijl, false, QStringLiteral("Je naam"));
         m_naam->setReadOnly(true);
         m_naam->setFocusPolicy(Qt::NoFocus);
-        label(QStringLiteral("Label18"), QRectF(372, 54, 420, 64), QStringLiteral("Dit zijn de resultaten die je behaalde :"),
+        label(QStringLiteral("Label18"), QRectF(420, 54, 266, 64), QStringLiteral("Dit zijn de resultaten die je behaalde :"),
               stijl(18, true, donkergroen, Qt::AlignLeft | Qt::AlignVCenter));
 
         // Header row.
         const TextStyle kop = stijl(14.25, true, kleuren::blauw, Qt::AlignLeft | Qt::AlignVCenter);
         const TextStyle kopRood = stijl(14.25, true, kleuren::rood, Qt::AlignHCenter | Qt::AlignVCenter);
-        label(QStringLiteral("Label16"), QRectF(16, 150, 170, 30), QStringLiteral("onderdeel"), kop);
-        m_verborgen.push_back(label(QStringLiteral("lblR8"), QRectF(kKolomX, 120, 6 * kKolomStap - 8, 30),
+        label(QStringLiteral("Label16"), QRectF(16, 160, 170, 30), QStringLiteral("onderdeel"), kop);
+        m_verborgen.push_back(label(QStringLiteral("lblR8"), QRectF(kKolomX, 126, 6 * kKolomStap - 8, 30),
                                     QStringLiteral("reeks"),
                                     stijl(14.25, true, kleuren::blauw, Qt::AlignHCenter | Qt::AlignVCenter)));
         for (int k = 1; k <= 6; ++k) {
-            Caption* r = label(QStringLiteral("lblR%1").arg(k), QRectF(kKolomX + (k - 1) * kKolomStap, 150, kVakB, 30),
+            Caption* r = label(QStringLiteral("lblR%1").arg(k), QRectF(kKolomX + (k - 1) * kKolomStap, 160, kVakB, 30),
                                QString::number(k), kopRood);
             if (k >= 2) r->setToolTip(QStringLiteral("a of aa"));
             m_verborgen.push_back(r);
         }
-        label(QStringLiteral("Label25"), QRectF(kTotaalX - 6, 150, 144, 30), QStringLiteral("TOTAAL"), kopRood)
+        label(QStringLiteral("Label25"), QRectF(kTotaalX - 6, 160, 144, 30), QStringLiteral("TOTAAL"), kopRood)
             ->setToolTip(QStringLiteral("a of aa"));
 
         // One row per series: six slots, total / maximum.
@@ -86,19 +86,19 @@ public:
             m_maximum[r] = vak(QStringLiteral("txtT%1B").arg(r + 1), QRectF(kTotaalX + 78, y, 54, kVakH), maxStijl,
                                false, QStringLiteral("Maximum van %1").arg(reeks));
         }
-        m_verborgen.push_back(line(QStringLiteral("Line26"), QRectF(kKolomX - 12, 118, 8, 3 * kRijStap + 58),
+        m_verborgen.push_back(line(QStringLiteral("Line26"), QRectF(kKolomX - 12, 122, 8, 3 * kRijStap + 66),
                                    LineShape::Vertical));
 
         // Until the results are shown, the cat sits on the table.
-        m_kat = picture(QStringLiteral("imgKat"), QRectF(kKolomX - 4, 118, 400, 185), QStringLiteral(":/beelden/score_kat.svg"),
+        m_kat = picture(QStringLiteral("imgKat"), QRectF(kKolomX - 8, 126, 430, 198), QStringLiteral(":/beelden/score_kat.svg"),
                         QStringLiteral("Tekening van een kat met een medaille"));
 
         // Bottom: the tip, Sluiten, the average.
         m_totaalKnop = button(QStringLiteral("cmdTotaal"), QRectF(548, 452, 220, 58), QStringLiteral("&Toon ze mij"),
                               stijl(18, true, kleuren::zwart), kleuren::geel);
-        TextStyle tip = stijl(12, true, donkergroen, Qt::AlignLeft | Qt::AlignVCenter);
+        TextStyle tip = stijl(12, true, donkergroen, Qt::AlignHCenter | Qt::AlignVCenter);
         tip.grond = kleur(kleuren::geel);
-        m_verborgen.push_back(label(QStringLiteral("lblTip"), QRectF(12, 520, 318, 72),
+        m_verborgen.push_back(label(QStringLiteral("lblTip"), QRectF(12, 536, 318, 56),
                                     QStringLiteral("als je de muis even boven de punten houdt zie je over welk deel het ging"),
                                     tip));
         TextStyle tt = stijl(15.75, true, donkergroen, Qt::AlignHCenter | Qt::AlignVCenter);

@@ -116,8 +116,7 @@ public:
     }
 
 protected:
-    bool eventFilter(QObject* ontvanger, QEvent* e) override {
-        Q_UNUSED(ontvanger);
+    bool eventFilter(QObject*, QEvent* e) override {
         if (!bezig()) return false;
         switch (e->type()) {
         case QEvent::MouseMove: {
