@@ -158,9 +158,9 @@ class LijstScreen : public Screen {
 public:
     LijstScreen() : Screen(ScreenId::frmLijst) {
         titleStrip();
-        m_boom = label(QStringLiteral("lblBoom"), QRectF(20, 50, 770, 44),
-                       QStringLiteral("Klik in de lijst op het woord dat je zoekt."),
-                       stijl(26.25, true, kleuren::donkerrood));
+        label(QStringLiteral("lblBoom"), QRectF(20, 50, 770, 44),
+              QStringLiteral("Klik in de lijst op het woord dat je zoekt."),
+              stijl(26.25, true, kleuren::donkerrood));
 
         // The word box: a typing field with its list always open under it.
         TextStyle woord = stijl(14.25, true, kleuren::rood);
@@ -309,7 +309,6 @@ private:
         host.close(this);
     }
 
-    Caption* m_boom;
     LineBox* m_zoek;
     WoordLijst* m_lijst;
     Caption* m_vraag;
