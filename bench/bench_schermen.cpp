@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPainter>
+#include <QPointer>
 #include <QSet>
 #include <QTemporaryFile>
 #include <QTest>
@@ -82,12 +83,19 @@ double p90(std::vector<double> v) {
     return v[std::min(v.size() - 1, v.size() * 9 / 10)];
 }
 
+// The floor that fits a transition: a new window while the old one stays
+// hidden, a new window in place of one just closed, or a repaint in place.
+enum Vloer { NieuwVenster, InPlaatsVan, Hertekenen, AantalVloeren };
+const char* const kVloerNaam[] = {"new window, old one hidden", "new window, old one closed", "repaint in place"};
+
 struct Meting {
     std::vector<std::string> volgorde;
     std::map<std::string, std::vector<double>> tijden;
-    void voegToe(const std::string& naam, double ms) {
+    std::map<std::string, Vloer> soort;
+    void voegToe(const std::string& naam, double ms, Vloer v) {
         if (!tijden.count(naam)) volgorde.push_back(naam);
         tijden[naam].push_back(ms);
+        soort[naam] = v;
     }
 };
 
@@ -105,6 +113,7 @@ void stap(const char* naam, ScreenId van, const char* control, ScreenId naar) {
         g_fout = true;
         return;
     }
+    const QPointer<Screen> bron = s;
     const qint64 t0 = start();
     QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
     // A change within one screen (KLASSIEK, MODERN) repaints that screen.
@@ -115,7 +124,8 @@ void stap(const char* naam, ScreenId van, const char* control, ScreenId naar) {
         g_fout = true;
         return;
     }
-    g_meting.voegToe(naam, (t1 - t0) / 1e6);
+    const Vloer v = van == naar && doel == bron ? Hertekenen : bron ? NieuwVenster : InPlaatsVan;
+    g_meting.voegToe(naam, (t1 - t0) / 1e6, v);
 }
 
 void ronde() {
@@ -195,8 +205,6 @@ int main(int argc, char** argv) {
     QApplication::setFont(arial(pointsToPixels(9.75)));
     paths::vindInhoud();
     // The menu's picture is read from the program's own folder.
-    const QString beeld = QCoreApplication::applicationDirPath() + QStringLiteral("/Beeld");
-    if (!QFileInfo::exists(beeld)) QFile::link(QDir::current().absoluteFilePath(QStringLiteral("Beeld")), beeld);
     muziek::initialise();
     PaintWatch watch;
     g_watch = &watch;
@@ -204,16 +212,27 @@ int main(int argc, char** argv) {
     Stil stil;
     setDialogs(&stil);
 
-    std::vector<double> vloer;
-    for (int i = 0; i < rondes; ++i) {
-        ronde();
-        const QRect scherm = QGuiApplication::primaryScreen()->geometry();
-        const qint64 t0 = start();
+    std::vector<double> vloer[AantalVloeren];
+    const QRect scherm = QGuiApplication::primaryScreen()->geometry();
+    auto nieuw = [&] {
         auto* w = new Floor;
         w->setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
         w->setGeometry(scherm);
         w->show();
-        vloer.push_back((painted(w) - t0) / 1e6);
+        return w;
+    };
+    for (int i = 0; i < rondes; ++i) {
+        ronde();
+        qint64 t0 = start();
+        QWidget* w = nieuw();
+        vloer[NieuwVenster].push_back((painted(w) - t0) / 1e6);
+        t0 = start();
+        w->deleteLater();
+        w = nieuw();
+        vloer[InPlaatsVan].push_back((painted(w) - t0) / 1e6);
+        t0 = start();
+        w->update();
+        vloer[Hertekenen].push_back((painted(w) - t0) / 1e6);
         delete w;
     }
     Screen* menu = nullptr;
@@ -227,16 +246,21 @@ int main(int argc, char** argv) {
     const bool katGeladen = kat && !kat->isEmpty();
     ScreenHost::instance().reset();
 
-    const double v = median(vloer);
     std::printf("Sonorijn: click to next screen painted, %d rounds, %s, offscreen platform%s\n", rondes, qPrintable(maat),
                 katGeladen ? "" : " (menu picture NOT found)");
-    std::printf("%-42s %9s %9s %9s %7s\n", "transition", "median", "p90", "floor", "ratio");
+    std::printf("floor: a minimal QWidget window of the display's size, in the same run\n");
+    for (int k = 0; k < AantalVloeren; ++k)
+        std::printf("  %-40s %6.2f ms median\n", kVloerNaam[k], median(vloer[k]));
+    std::printf("%-40s %9s %9s %9s %6s  %s\n", "transition", "median", "p90", "floor", "ratio", "floor kind");
     bool gehaald = true;
     for (const std::string& naam : g_meting.volgorde) {
         const auto& t = g_meting.tijden[naam];
         const double m = median(t);
+        const Vloer k = g_meting.soort[naam];
+        const double v = median(vloer[k]);
         gehaald = gehaald && m < 16;
-        std::printf("%-42s %6.2f ms %6.2f ms %6.2f ms %6.1fx\n", naam.c_str(), m, p90(t), v, v > 0 ? m / v : 0);
+        std::printf("%-40s %6.2f ms %6.2f ms %6.2f ms %5.1fx  %s\n", naam.c_str(), m, p90(t), v, v > 0 ? m / v : 0,
+                    kVloerNaam[k]);
     }
     std::printf("target (every median under 16 ms): %s\n", gehaald && !g_fout ? "met" : "NOT met");
     return g_fout ? 1 : 0;

@@ -2,9 +2,20 @@
 #include "sound/muziek.h"
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QPixmapCache>
 #include <QScreen>
+#include <malloc.h>
 
 namespace {
+// Full-screen windows need large paint buffers. Keeping such blocks in the heap
+// instead of fresh mappings lets a new screen reuse the memory of one that was
+// hidden or closed, so switching screens stays fast on large displays.
+const bool g_heap = [] {
+    mallopt(M_MMAP_THRESHOLD, 64 << 20);
+    mallopt(M_TRIM_THRESHOLD, 512 << 20);
+    return true;
+}();
+
 std::array<ScreenHost::Factory, kScreenCount>& factories() {
     static std::array<ScreenHost::Factory, kScreenCount> f;
     return f;
@@ -44,6 +55,9 @@ Screen* ScreenHost::create(ScreenId id) {
 
 void ScreenHost::present(Screen* s) {
     if (!s || m_ended) return;
+    // Room for the drawn pictures of a few full-screen screens.
+    static const bool cacheRuimte = (QPixmapCache::setCacheLimit(64 * 1024), true);
+    Q_UNUSED(cacheRuimte);
     QScreen* display = QGuiApplication::primaryScreen();
     const QRect area = display ? display->geometry() : QRect(0, 0, 800, 600);
     if (s->designSize() == QSizeF(800, 600)) {

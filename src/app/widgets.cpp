@@ -1,9 +1,12 @@
 #include "app/widgets.h"
 #include <QAbstractTextDocumentLayout>
+#include <QDateTime>
 #include <QFileInfo>
+#include <QHash>
 #include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QRegularExpression>
 #include <QStyleOptionButton>
 #include <QSvgRenderer>
@@ -216,9 +219,17 @@ void Picture::setSource(const QString& path) {
         if (path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
             auto svg = std::make_shared<QSvgRenderer>(path);
             if (svg->isValid()) m_svg = svg;
-        } else if (QFileInfo(path).isFile() || path.startsWith(u':')) {
-            QImageReader reader(path);
-            m_image = reader.read(); // a broken file gives a null image: nothing is drawn
+        } else if (const QFileInfo fi(path); fi.isFile() || path.startsWith(u':')) {
+            // Screens are created afresh on every visit: decode each file once.
+            static QHash<QString, QImage> decoded;
+            const QString key = path + u'|' + QString::number(fi.size()) + u'|' +
+                                QString::number(fi.lastModified().toMSecsSinceEpoch());
+            auto it = decoded.constFind(key);
+            if (it == decoded.constEnd()) {
+                QImageReader reader(path);
+                it = decoded.insert(key, reader.read()); // a broken file gives a null image: nothing is drawn
+            }
+            m_image = *it;
         }
     }
     update();
@@ -239,7 +250,15 @@ void Picture::paintEvent(QPaintEvent*) {
     const qreal dpr = devicePixelRatioF();
     const QSize px = (QSizeF(size()) * dpr).toSize();
     if (m_cache.size() != px) {
-        // Drawing an SVG or smoothly scaling a large picture is slow: do it once per size.
+        // Drawing an SVG or smoothly scaling a large picture is slow: do it once per
+        // picture and size, also across new instances of a screen.
+        const QString key = QStringLiteral("%1|%2x%3").arg(m_source).arg(px.width()).arg(px.height());
+        if (!m_source.isEmpty() && QPixmapCache::find(key, &m_cache)) {
+            m_cache.setDevicePixelRatio(dpr);
+            QPainter p(this);
+            p.drawPixmap(0, 0, m_cache);
+            return;
+        }
         m_cache = QPixmap(px);
         m_cache.fill(Qt::transparent);
         QPainter c(&m_cache);
@@ -248,6 +267,7 @@ void Picture::paintEvent(QPaintEvent*) {
         if (m_svg) m_svg->render(&c, QRectF(QPointF(0, 0), QSizeF(px)));
         else c.drawImage(QRectF(QPointF(0, 0), QSizeF(px)), m_image);
         m_cache.setDevicePixelRatio(dpr);
+        if (!m_source.isEmpty()) QPixmapCache::insert(key, m_cache);
     }
     QPainter p(this);
     p.drawPixmap(0, 0, m_cache);
