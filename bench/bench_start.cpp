@@ -46,24 +46,6 @@ qint64 paintedNow(QWidget* w) {
     return nowNs();
 }
 
-// Waits for the widget's first paint as the platform schedules it.
-qint64 paintedAt(QWidget* w) {
-    struct Watch : QObject {
-        bool painted = false;
-        bool eventFilter(QObject*, QEvent* e) override {
-            if (e->type() == QEvent::Paint) painted = true;
-            return false;
-        }
-    } watch;
-    w->installEventFilter(&watch);
-    QElapsedTimer guard;
-    guard.start();
-    while (!watch.painted && guard.elapsed() < 2000) QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
-    w->removeEventFilter(&watch);
-    QCoreApplication::processEvents(); // the frame is flushed
-    return nowNs();
-}
-
 class JaNee : public Dialogs {
 public:
     std::vector<bool> answers;
@@ -97,6 +79,21 @@ int child(const QString& kind, int argc, char** argv) {
     QApplication app(argc, argv);
     FirstPaint fp;
     app.installEventFilter(&fp);
+    if (kind == QLatin1String("rss")) {
+        // The real start-up: the splash's own 3 s, then Verder; the soundfont has
+        // loaded in the background meanwhile.
+        programma::start();
+        QElapsedTimer t;
+        t.start();
+        auto& host = ScreenHost::instance();
+        while (!host.current(ScreenId::frmInleiding) && t.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        if (QWidget* inl = host.current(ScreenId::frmInleiding))
+            QTest::mouseClick(inl->findChild<QAbstractButton*>(QStringLiteral("cmdEinde")), Qt::LeftButton);
+        while (t.elapsed() < 6000) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        std::printf("0 %.1f\n", rssMb());
+        return 0;
+    }
     if (kind == QLatin1String("floor")) {
         auto* w = new Floor;
         w->setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
@@ -198,7 +195,9 @@ int main(int argc, char** argv) {
     std::printf("%-38s %8.2f ms %8.2f ms\n", "splash tick to introduction painted", median(splashToIntro), median(floorSwitch));
     std::printf("%-38s %8.2f ms %8.2f ms\n", "Verder to start screen painted", median(introToStart), median(floorSwitch));
     std::printf("%-38s %8.2f ms %8.2f ms\n", "Stoppen (Ja, Nee) to end screen painted", median(stopToEnd), median(floorSwitch));
-    std::printf("%-38s %8.1f MB %8.1f MB\n", "resident memory at the start screen", startRss, median(floorRss));
+    const double realRss = runChild(QStringLiteral("rss")).second;
+    std::printf("%-38s %8.1f MB %8.1f MB\n", "resident memory at the start screen", realRss, median(floorRss));
+    std::printf("%-38s %8.1f MB\n", "  of which before the soundfont loaded", startRss);
     const bool ok = median(app) <= 1.5 * median(floor) && median(splashToIntro) < 16 && median(introToStart) < 16 &&
                     median(stopToEnd) < 16;
     std::printf("targets (start-up <= 1.5x floor, switches < 16 ms): %s\n", ok ? "met" : "NOT met");
