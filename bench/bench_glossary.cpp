@@ -1,6 +1,7 @@
 // How fast the glossary's list follows the typing: from a typed letter to the
 // list scrolled and repainted, at the shipped list (or 650 generated words)
 // and at 100,000 generated words. Targets: median under 5 ms and under 16 ms.
+#include "benchkit.h"
 #include "app/dialogs.h"
 #include "app/paths.h"
 #include "app/screenhost.h"
@@ -19,13 +20,7 @@
 
 namespace {
 
-class StilleDialogs : public Dialogs {
-public:
-    bool jaNee(QWidget*, const QString&, const QString&) override { return false; }
-    void ok(QWidget*, const QString& t, const QString& m) override {
-        std::fprintf(stderr, "[bericht] %s: %s\n", qPrintable(t), qPrintable(m));
-    }
-};
+using benchkit::StilleDialogs;
 
 // Random words in random order, so nothing can rely on sorting.
 QByteArray maakLijst(int aantal, quint32 zaad) {

@@ -1,6 +1,7 @@
 // The exercise cycle on frmKwis2 at 1920 × 1080: answer click to feedback
 // painted, and VOLGENDE to the next item painted (the dirty parts, as the program paints), beside the floor (a minimal
 // full-screen widget asked to paint once). Prints medians in milliseconds.
+#include "benchkit.h"
 #include "app/dialogs.h"
 #include "app/paths.h"
 #include "app/screenhost.h"
@@ -16,11 +17,7 @@
 
 namespace {
 
-qint64 nowNs() {
-    timespec ts;
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    return qint64(ts.tv_sec) * 1000000000 + ts.tv_nsec;
-}
+using benchkit::nowNs;
 
 // Counts paint events of a window and its controls.
 struct Verf : QObject {

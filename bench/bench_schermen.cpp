@@ -3,6 +3,7 @@
 // floor: a minimal Qt Widgets window of the same size, shown and painted in
 // the same run.
 //   bench_schermen [rondes] [BxH]      defaults: 30 rounds, 1920x1080
+#include "benchkit.h"
 #include "app/dialogs.h"
 #include "app/paths.h"
 #include "app/screenhost.h"
@@ -27,11 +28,7 @@
 
 namespace {
 
-qint64 nowNs() {
-    timespec ts;
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    return qint64(ts.tv_sec) * 1000000000 + ts.tv_nsec;
-}
+using benchkit::nowNs;
 
 // Records which windows have received a paint since it was last cleared. It is
 // installed before the click, since a window may paint while it is shown.

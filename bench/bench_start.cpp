@@ -2,6 +2,7 @@
 // a minimal Qt Widgets window measured in the same run (the floor).
 //   bench_start            runs everything and prints the figures
 // Child modes (used by the parent): --kind=app|floor, prints one line.
+#include "benchkit.h"
 #include "app/dialogs.h"
 #include "app/paths.h"
 #include "app/programma.h"
@@ -23,11 +24,7 @@
 
 namespace {
 
-qint64 nowNs() {
-    timespec ts;
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    return qint64(ts.tv_sec) * 1000000000 + ts.tv_nsec;
-}
+using benchkit::nowNs;
 
 double rssMb() {
     QFile f(QStringLiteral("/proc/self/status"));

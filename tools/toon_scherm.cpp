@@ -2,6 +2,7 @@
 //   toon_scherm <frmNaam> <breedte>x<hoogte> <uit.png> [klik1 klik2 ...]
 // Each extra argument is the object name of a control of that screen to click first.
 #include "app/dialogs.h"
+#include "benchkit.h"
 #include "app/paths.h"
 #include "app/screenhost.h"
 #include "app/sharedstate.h"
@@ -13,13 +14,7 @@
 #include <cstdio>
 
 namespace {
-class StilleDialogs : public Dialogs {
-public:
-    bool jaNee(QWidget*, const QString&, const QString&) override { return false; }
-    void ok(QWidget*, const QString& t, const QString& m) override {
-        std::fprintf(stderr, "[bericht] %s: %s\n", qPrintable(t), qPrintable(m));
-    }
-};
+using benchkit::StilleDialogs;
 } // namespace
 
 int main(int argc, char* argv[]) {
