@@ -1,7 +1,10 @@
 // Start-up, the start screen and the way out, driven through the real screens.
 #include "sound/muziek.h"
 #include "testkit.h"
+#include "app/paths.h"
+#include <QDir>
 #include <QLineEdit>
+#include <QTemporaryDir>
 
 using namespace testkit;
 
@@ -139,6 +142,32 @@ private slots:
         QVERIFY(zichtbaar(ScreenId::frmScore));
         QVERIFY(scherm(ScreenId::frmStart) && !zichtbaar(ScreenId::frmStart)); // hidden: the tune plays on
         QCOMPARE(tekstVan(ScreenId::frmScore, "txtNaam3"), QString("vriendje"));
+    }
+
+    void startedElsewhereTheProgramFindsItsContent() {
+        const QString before = QDir::currentPath();
+        QTemporaryDir elders;
+        QDir::setCurrent(elders.path());
+        const bool gevonden = paths::vindInhoud();
+        const bool heeftData = QDir::current().exists("Data");
+        QDir::setCurrent(before);
+        QVERIFY(gevonden);
+        QVERIFY(heeftData);
+    }
+
+    void aMissingOrBrokenPictureLeavesTheScreenWithoutIt() {
+        QTemporaryDir dir;
+        QFile kapot(dir.filePath("kat1.gif"));
+        QVERIFY(kapot.open(QIODevice::WriteOnly));
+        kapot.write("GIF89a dit is geen plaatje");
+        kapot.close();
+        Picture p(nullptr);
+        for (const QString& bron : {dir.filePath("kat1.gif"), dir.filePath("weg.gif"), QString()}) {
+            p.setSource(bron);
+            QVERIFY(p.isEmpty());
+            p.resize(100, 100);
+            QVERIFY(!p.grab().isNull()); // painting an empty picture is harmless
+        }
     }
 
     void captionsWithRunsOfSpacesBreakWhereDesigned() {

@@ -166,6 +166,9 @@ void AudioOutput::start()
         want.userdata = this;
         SDL_AudioSpec have{};
         QString failure;
+        // SDL would catch SIGINT and SIGTERM for its own event queue, which this
+        // program never reads: the program could then not be stopped by them.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
             d->device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
             if (!d->device)
@@ -198,7 +201,7 @@ void AudioOutput::start()
         fluid_settings_setnum(d->settings, "synth.sample-rate", kSampleRate);
         fluid_settings_setint(d->settings, "synth.cpu-cores", 1);
         // FluidSynth's default gain (0.2) leaves General MIDI files far below recorded sound.
-        fluid_settings_setnum(d->settings, "synth.gain", 0.5);
+        fluid_settings_setnum(d->settings, "synth.gain", 1.0);
         // The MIDI player must advance with the samples we render, not the wall clock.
         fluid_settings_setstr(d->settings, "player.timing-source", "sample");
         d->soundfont = findSoundfont();
