@@ -38,7 +38,7 @@ private slots:
         QCOMPARE(start->scale(), 1.8);
         QCOMPARE(start->offset(), QPointF(240, 0));
         auto* uit = control<Button>(ScreenId::frmStart, "cmdUit");
-        QCOMPARE(uit->geometry(), QRect(240 + 981, 454, 144, 54)); // (545,252,80,30) × 1.8
+        QCOMPARE(uit->geometry(), QRect(240 + 1066, 454, 144, 54)); // (592,252,80,30) × 1.8
         // A real click at the scaled centre of cmdUit, hit-tested by the window.
         const QPoint p = start->toWidget(uit->designRect().center()).toPoint();
         QCOMPARE(start->childAt(p), uit);

@@ -45,8 +45,8 @@ public:
         label(QStringLiteral("Label1"), QRectF(410, 216, 360, 30), QStringLiteral("achtergrondmuziek"),
               stijl(18, true, kleuren::rood, Qt::AlignHCenter | Qt::AlignTop));
         const TextStyle knop = stijl(9.75, true, kleuren::zwart);
-        m_aan = button(QStringLiteral("cmdAan"), QRectF(545, 252, 80, 30), QStringLiteral("&AAN"), knop, kleuren::lichtblauw);
-        m_uit = button(QStringLiteral("cmdUit"), QRectF(545, 252, 80, 30), QStringLiteral("&UIT"), knop, kleuren::lichtblauw);
+        m_aan = button(QStringLiteral("cmdAan"), QRectF(498, 252, 80, 30), QStringLiteral("&AAN"), knop, kleuren::lichtblauw);
+        m_uit = button(QStringLiteral("cmdUit"), QRectF(592, 252, 80, 30), QStringLiteral("&UIT"), knop, kleuren::lichtblauw);
         m_aan->hide();
         m_aan->setEnabled(false);
         label(QStringLiteral("Label3"), QRectF(410, 306, 360, 30), QStringLiteral("Klik dan nu even op :"),
