@@ -136,6 +136,23 @@ void ScreenHost::end() {
     else QCoreApplication::exit(0);
 }
 
+Screen* ScreenHost::openSub(Screen* opener, ScreenId sub, QString SharedState::*marker, const QString& waarde,
+                            Opener daarna) {
+    Screen* s = open(sub);
+    if (!s) return nullptr; // nothing opened: the opener stays
+    shared().*marker = waarde;
+    if (daarna == Opener::Sluiten) close(opener);
+    else hide(opener);
+    return s;
+}
+
+void ScreenHost::keerTerug(Screen* sub, QString SharedState::*marker, std::initializer_list<Route> routes) {
+    const QString waarde = shared().*marker;
+    for (const Route& r : routes)
+        if (waarde == QLatin1String(r.waarde)) show(r.scherm);
+    close(sub);
+}
+
 Screen* ScreenHost::current(ScreenId id) const { return m_current[idx(id)]; }
 
 void ScreenHost::reset() {

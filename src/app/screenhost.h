@@ -1,9 +1,11 @@
 #pragma once
 #include "app/screen.h"
 #include "app/screenid.h"
+#include "app/sharedstate.h"
 #include <QPointer>
 #include <array>
 #include <functional>
+#include <initializer_list>
 
 // Creates, shows, hides and closes the screens. Each screen has at most one
 // current instance: the one most recently created for it, until it is closed.
@@ -31,6 +33,20 @@ public:
     Screen* loadHidden(ScreenId id);
     // Ends the program at once: every screen goes, no screen code runs any more.
     void end();
+
+    // Return by marker. The opener opens the sub-screen, writes its own value
+    // into the marker field that the sub-screen reads, and hides itself (or
+    // closes, when it is to be created afresh on the way back).
+    enum class Opener { Verbergen, Sluiten };
+    Screen* openSub(Screen* opener, ScreenId sub, QString SharedState::*marker, const QString& waarde,
+                    Opener daarna = Opener::Verbergen);
+    // The sub-screen's exit: every route whose value equals the marker (each an
+    // exact, independent test) shows its screen by name; then the sub-screen closes.
+    struct Route {
+        const char* waarde;
+        ScreenId scherm;
+    };
+    void keerTerug(Screen* sub, QString SharedState::*marker, std::initializer_list<Route> routes);
 
     Screen* current(ScreenId id) const;
     template <class T> T* currentAs(ScreenId id) const { return qobject_cast<T*>(current(id)); }

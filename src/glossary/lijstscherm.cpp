@@ -290,23 +290,14 @@ private:
     }
 
     void cmdHelpClick() {
-        auto& host = ScreenHost::instance();
-        shared().txtHelp = QStringLiteral("1");
-        if (!host.open(ScreenId::frmHelp))
-            return;
-        host.hide(this);
+        ScreenHost::instance().openSub(this, ScreenId::frmHelp, &SharedState::txtHelp, QStringLiteral("1"));
     }
 
+    // "64": the menu was closed, so showing it creates it afresh.
     void cmdEindeClick() {
-        auto& host = ScreenHost::instance();
-        const QString terug = shared().txtLijst;
-        if (terug == QLatin1String("64"))
-            host.show(ScreenId::frmMenu4);
-        if (terug == QLatin1String("75"))
-            host.show(ScreenId::frmLuisteren3);
-        if (terug == QLatin1String("76"))
-            host.show(ScreenId::frmKwis1b);
-        host.close(this);
+        ScreenHost::instance().keerTerug(
+            this, &SharedState::txtLijst,
+            {{"64", ScreenId::frmMenu4}, {"75", ScreenId::frmLuisteren3}, {"76", ScreenId::frmKwis1b}});
     }
 
     LineBox* m_zoek;
@@ -339,10 +330,7 @@ public:
         t->setText(tekst(QStringLiteral("help")));
         auto* sluiten = exitButton(QStringLiteral("cmdEinde"), QStringLiteral("&Sluiten"));
         connect(sluiten, &QPushButton::clicked, this, [this] {
-            auto& host = ScreenHost::instance();
-            if (shared().txtHelp == QLatin1String("1"))
-                host.show(ScreenId::frmLijst);
-            host.close(this);
+            ScreenHost::instance().keerTerug(this, &SharedState::txtHelp, {{"1", ScreenId::frmLijst}});
         });
     }
 };

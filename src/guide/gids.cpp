@@ -84,11 +84,7 @@ private:
 
     // The glossary comes back here by its marker; hiding keeps the scroll position.
     void cmdLijstClick() {
-        auto& host = ScreenHost::instance();
-        if (!host.open(ScreenId::frmLijst))
-            return;
-        shared().txtLijst = QStringLiteral("75");
-        host.hide(this);
+        ScreenHost::instance().openSub(this, ScreenId::frmLijst, &SharedState::txtLijst, QStringLiteral("75"));
     }
 
     const Stap& m_stap;

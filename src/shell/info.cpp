@@ -56,10 +56,8 @@ public:
 protected:
     // Back to whichever screen opened the explanation.
     void cmdEindeClick() override {
-        auto& host = ScreenHost::instance();
-        if (shared().txtInfo == QLatin1String("1")) host.show(ScreenId::frmStart);
-        if (shared().txtInfo == QLatin1String("8")) host.show(ScreenId::frmMenu4);
-        host.close(this);
+        ScreenHost::instance().keerTerug(this, &SharedState::txtInfo,
+                                         {{"1", ScreenId::frmStart}, {"8", ScreenId::frmMenu4}});
     }
 };
 

@@ -54,11 +54,10 @@ public:
     void formLoad() override { m_kat->setSource(paths::underProgramDir(QStringLiteral("\\Beeld\\kat5.gif"))); }
 
 private:
+    // The menu closes: the glossary's Sluiten creates it afresh.
     void cmdMenu1Click() {
-        auto& host = ScreenHost::instance();
-        if (!host.open(ScreenId::frmLijst)) return;
-        shared().txtLijst = QStringLiteral("64");
-        host.close(this);
+        ScreenHost::instance().openSub(this, ScreenId::frmLijst, &SharedState::txtLijst, QStringLiteral("64"),
+                                       ScreenHost::Opener::Sluiten);
     }
 
     // Into the guide or the test: the new tune replaces the old one at once
@@ -72,10 +71,7 @@ private:
     }
 
     void cmdInfoClick() {
-        auto& host = ScreenHost::instance();
-        if (!host.open(ScreenId::frmInfo)) return;
-        shared().txtInfo = QStringLiteral("8");
-        host.hide(this);
+        ScreenHost::instance().openSub(this, ScreenId::frmInfo, &SharedState::txtInfo, QStringLiteral("8"));
     }
 
     void cmdEindeClick() {

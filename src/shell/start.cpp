@@ -66,7 +66,8 @@ public:
 
         connect(m_aan, &QPushButton::clicked, this, &StartScreen::cmdAanClick);
         connect(m_uit, &QPushButton::clicked, this, &StartScreen::cmdUitClick);
-        connect(info, &QPushButton::clicked, this, [this] { naar(ScreenId::frmInfo, &SharedState::txtInfo, "1"); });
+        connect(info, &QPushButton::clicked, this,
+                [this] { ScreenHost::instance().openSub(this, ScreenId::frmInfo, &SharedState::txtInfo, QStringLiteral("1")); });
         connect(menu, &QPushButton::clicked, this, [this] { naar(ScreenId::frmMenu4); });
         connect(tervani, &QPushButton::clicked, this, [this] { naar(ScreenId::frmGebruik); });
         connect(stoppen, &QPushButton::clicked, this, &StartScreen::cmdEindeClick);
@@ -102,11 +103,9 @@ private:
         muziek::wisselMuziek();
     }
 
-    void naar(ScreenId doel, QString SharedState::*marker = nullptr, const char* waarde = nullptr) {
+    void naar(ScreenId doel) {
         auto& host = ScreenHost::instance();
-        if (!host.open(doel)) return;
-        if (marker) shared().*marker = QString::fromLatin1(waarde);
-        host.hide(this);
+        if (host.open(doel)) host.hide(this);
     }
 
     void cmdEindeClick() {

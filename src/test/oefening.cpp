@@ -86,10 +86,7 @@ Button* zoekKnop(Screen& s, const QRectF& r, const QString& marker) {
 }
 
 void opzoeken(Screen& s, const QString& marker) {
-    auto& host = ScreenHost::instance();
-    if (!host.open(ScreenId::frmKwis1b)) return;
-    shared().txtKwis = marker;
-    host.hide(&s);
+    ScreenHost::instance().openSub(&s, ScreenId::frmKwis1b, &SharedState::txtKwis, marker);
 }
 
 void registreerScore(int slot, const Caption* lblScore) { ScoreRegistry::schrijf(slot, lblScore->text()); }

@@ -5,7 +5,6 @@
 #include "app/sharedstate.h"
 #include "app/teksten.h"
 #include "sound/muziek.h"
-#include <array>
 
 namespace {
 
@@ -118,20 +117,18 @@ public:
 
 private:
     void cmdLijstClick() {
-        auto& host = ScreenHost::instance();
-        if (!host.open(ScreenId::frmLijst)) return;
-        shared().txtLijst = QStringLiteral("76");
-        host.hide(this);
+        ScreenHost::instance().openSub(this, ScreenId::frmLijst, &SharedState::txtLijst, QStringLiteral("76"));
     }
 
     // Back to the reading exercise that opened the aid, exactly as it was left.
     void cmdEindeClick() {
-        static constexpr std::array<ScreenId, 6> oefeningen{ScreenId::frmKwis2, ScreenId::frmKwis3, ScreenId::frmKwis4,
-                                                            ScreenId::frmKwis5, ScreenId::frmKwis6, ScreenId::frmKwis7};
-        auto& host = ScreenHost::instance();
-        for (int i = 0; i < int(oefeningen.size()); ++i)
-            if (shared().txtKwis == QString::number(i + 1)) host.show(oefeningen[i]);
-        host.close(this);
+        ScreenHost::instance().keerTerug(this, &SharedState::txtKwis,
+                                         {{"1", ScreenId::frmKwis2},
+                                          {"2", ScreenId::frmKwis3},
+                                          {"3", ScreenId::frmKwis4},
+                                          {"4", ScreenId::frmKwis5},
+                                          {"5", ScreenId::frmKwis6},
+                                          {"6", ScreenId::frmKwis7}});
     }
 
     TextBox* m_klassiek;
