@@ -4,6 +4,7 @@
 #include "sound/muziek.h"
 #include "testkit.h"
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QFontInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -29,6 +30,19 @@ private slots:
         QCOMPARE(kleur(0x00FF0000), QColor(0, 0, 255));
         QCOMPARE(kleur(0x00C0FFC0), QColor(192, 255, 192));
         QCOMPARE(kleur(0x0080C0FF), QColor(255, 192, 128));
+    }
+
+    void screenReadersMeetTextsButtonsAndPictures() {
+        naarStartscherm();
+        auto rol = [](QWidget* w) { return QAccessible::queryAccessibleInterface(w)->role(); };
+        auto* naam = control<Caption>(ScreenId::frmStart, "lblNaam");
+        QCOMPARE(rol(naam), QAccessible::StaticText);
+        QCOMPARE(QAccessible::queryAccessibleInterface(naam)->text(QAccessible::Name),
+                 QString("Dag vriendje. Vul even je naam in."));
+        QCOMPARE(rol(control(ScreenId::frmStart, "imgKat")), QAccessible::Graphic);
+        QCOMPARE(rol(control(ScreenId::frmStart, "cmdUit")), QAccessible::Button);
+        QCOMPARE(QAccessible::queryAccessibleInterface(control(ScreenId::frmStart, "cmdUit"))->text(QAccessible::Name),
+                 QString("UIT"));
     }
 
     void screenScalesUniformlyAndClicksLandOnScaledControls() {

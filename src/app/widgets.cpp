@@ -1,5 +1,7 @@
 #include "app/widgets.h"
 #include <QAbstractTextDocumentLayout>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QHash>
@@ -64,11 +66,30 @@ void scaledPainter(QPainter& p, const QWidget* w, const QRectF& design) {
     }
 }
 
+// Screen readers: a caption reads as text (or, when it can be clicked, as a
+// button), a picture as a graphic; their names are their accessible names.
+QAccessibleInterface* toegankelijk(const QString& klasse, QObject* o) {
+    if (!o || !o->isWidgetType()) return nullptr;
+    auto* w = static_cast<QWidget*>(o);
+    if (klasse == QLatin1String("Caption")) {
+        const bool klikbaar = static_cast<Caption*>(o)->isKlikbaar();
+        return new QAccessibleWidget(w, klikbaar ? QAccessible::Button : QAccessible::StaticText);
+    }
+    if (klasse == QLatin1String("Picture")) return new QAccessibleWidget(w, QAccessible::Graphic);
+    return nullptr;
+}
+
+void installeerToegankelijkheid() {
+    static const bool klaar = (QAccessible::installFactory(toegankelijk), true);
+    Q_UNUSED(klaar);
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- Caption
 
 Caption::Caption(QWidget* parent, const QString& text, const TextStyle& st) : QWidget(parent), m_style(st) {
+    installeerToegankelijkheid();
     setText(text);
     setFocusPolicy(Qt::NoFocus);
 }
@@ -207,7 +228,10 @@ void TextBox::applyScale(double s) { setFont(arial(qRound(m_style.pixels() * s),
 
 // ---------------------------------------------------------------- Picture
 
-Picture::Picture(QWidget* parent) : QWidget(parent) { setFocusPolicy(Qt::NoFocus); }
+Picture::Picture(QWidget* parent) : QWidget(parent) {
+    installeerToegankelijkheid();
+    setFocusPolicy(Qt::NoFocus);
+}
 Picture::~Picture() = default;
 
 void Picture::setSource(const QString& path) {

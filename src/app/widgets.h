@@ -1,6 +1,7 @@
 #pragma once
 #include "app/look.h"
 #include <QLineEdit>
+#include <QMetaMethod>
 #include <QObject>
 #include <QPixmap>
 #include <QPlainTextEdit>
@@ -38,6 +39,8 @@ public:
     void setStyle(const TextStyle& st);
     // Lines as they are laid out at the design size (for tests and checks).
     QStringList lines() const;
+    // Something reacts to a click on it (an answer box, for instance).
+    bool isKlikbaar() const { return isSignalConnected(QMetaMethod::fromSignal(&Caption::clicked)); }
 
 signals:
     void clicked();
