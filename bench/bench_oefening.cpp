@@ -66,11 +66,7 @@ double median(std::vector<double> v) {
 
 int main(int argc, char* argv[]) {
     QTemporaryFile cfg;
-    cfg.open();
-    cfg.write("{\"screens\":[{\"name\":\"s1\",\"x\":0,\"y\":0,\"width\":1920,\"height\":1080,\"logicalDpi\":96,\"dpr\":1}]}");
-    cfg.flush();
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + cfg.fileName()).toUtf8());
+    benchkit::offscreenScherm(cfg, 1920, 1080, true);
     QApplication app(argc, argv);
     if (!paths::vindInhoud()) {
         std::fprintf(stderr, "geen map met Data gevonden\n");

@@ -188,15 +188,7 @@ int main(int argc, char** argv) {
     const QString maat = argc > 2 ? QString::fromLatin1(argv[2]) : QStringLiteral("1920x1080");
     const QStringList wh = maat.split(u'x');
     QTemporaryFile cfg;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        cfg.open();
-        cfg.write(QStringLiteral("{\"screens\":[{\"name\":\"s1\",\"x\":0,\"y\":0,\"width\":%1,\"height\":%2,"
-                                 "\"logicalDpi\":96,\"dpr\":1}]}")
-                      .arg(wh.value(0), wh.value(1))
-                      .toUtf8());
-        cfg.flush();
-        qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + cfg.fileName()).toUtf8());
-    }
+    benchkit::offscreenScherm(cfg, wh.value(0).toInt(), wh.value(1).toInt(), true);
     if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER")) qputenv("SDL_AUDIODRIVER", "dummy");
     QApplication app(argc, argv);
     QApplication::setFont(arial(pointsToPixels(9.75)));

@@ -3,6 +3,7 @@
 // same measurement on a bare window that only draws a dashed frame.
 //   bench_sleep              both 800x600 and 1920x1080
 //   bench_sleep 1920x1080    one display size
+#include "benchkit.h"
 #include "app/screenhost.h"
 #include "app/widgets.h"
 #include <QApplication>
@@ -167,14 +168,7 @@ int meetEen(int argc, char** argv, const QString& maatTekst) {
     const QStringList m = maatTekst.split(u'x');
     const QSize maat(m.value(0).toInt(), m.value(1).toInt());
     QTemporaryFile cfg;
-    cfg.open();
-    cfg.write(QStringLiteral("{\"screens\":[{\"name\":\"s1\",\"x\":0,\"y\":0,\"width\":%1,\"height\":%2,"
-                             "\"logicalDpi\":96,\"dpr\":1}]}")
-                  .arg(maat.width())
-                  .arg(maat.height())
-                  .toUtf8());
-    cfg.flush();
-    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + cfg.fileName()).toUtf8());
+    benchkit::offscreenScherm(cfg, maat.width(), maat.height());
     QApplication app(argc, argv);
     QApplication::setFont(arial(pointsToPixels(9.75)));
 

@@ -2,6 +2,7 @@
 // Small pieces the benchmarks share.
 #include "app/dialogs.h"
 #include <QString>
+#include <QTemporaryFile>
 #include <cstdio>
 #include <ctime>
 
@@ -22,5 +23,20 @@ public:
         std::fprintf(stderr, "[bericht] %s: %s\n", qPrintable(t), qPrintable(m));
     }
 };
+
+// Before QApplication exists: an offscreen display of the given size, through
+// a temporary config file that must outlive the application. With
+// `onlyIfUnset`, a platform chosen by the caller's environment is kept.
+inline void offscreenScherm(QTemporaryFile& cfg, int breedte, int hoogte, bool onlyIfUnset = false) {
+    if (onlyIfUnset && !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) return;
+    cfg.open();
+    cfg.write(QStringLiteral("{\"screens\":[{\"name\":\"s1\",\"x\":0,\"y\":0,\"width\":%1,\"height\":%2,"
+                             "\"logicalDpi\":96,\"dpr\":1}]}")
+                  .arg(breedte)
+                  .arg(hoogte)
+                  .toUtf8());
+    cfg.flush();
+    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + cfg.fileName()).toUtf8());
+}
 
 } // namespace benchkit

@@ -2,6 +2,7 @@
 // fit their boxes and controls that a screen reader can name.
 #define QTEST_QPA_MOUSE_HANDLING
 #include "sound/muziek.h"
+#include "benchkit.h"
 #include "testkit.h"
 #include <QAbstractButton>
 #include <QAccessible>
@@ -104,10 +105,7 @@ private slots:
 int main(int argc, char** argv) {
     // A full-HD display, so that scaling and letterboxing are exercised.
     QTemporaryFile cfg;
-    cfg.open();
-    cfg.write(R"({"screens":[{"name":"s1","x":0,"y":0,"width":1920,"height":1080,"logicalDpi":96,"dpr":1}]})");
-    cfg.flush();
-    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + cfg.fileName()).toUtf8());
+    benchkit::offscreenScherm(cfg, 1920, 1080);
     QApplication app(argc, argv);
     LookTest t;
     return QTest::qExec(&t, argc, argv);

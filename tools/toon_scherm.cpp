@@ -24,13 +24,7 @@ int main(int argc, char* argv[]) {
     }
     const QStringList size = QString::fromLatin1(argv[2]).split(u'x');
     QTemporaryFile cfg;
-    cfg.open();
-    cfg.write(QStringLiteral("{\"screens\":[{\"name\":\"s1\",\"x\":0,\"y\":0,\"width\":%1,\"height\":%2,"
-                             "\"logicalDpi\":96,\"dpr\":1}]}")
-                  .arg(size.value(0), size.value(1))
-                  .toUtf8());
-    cfg.flush();
-    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + cfg.fileName()).toUtf8());
+    benchkit::offscreenScherm(cfg, size.value(0).toInt(), size.value(1).toInt());
     QApplication app(argc, argv);
     QApplication::setFont(arial(pointsToPixels(9.75)));
     paths::vindInhoud();
