@@ -213,7 +213,6 @@ int wandeling(int argc, char** argv) {
         start = std::max(start, w.rssNu());
     }
     std::printf("start %ld\n", start);
-    if (qEnvironmentVariableIsSet("BENCH_TRIM")) { malloc_trim(0); std::printf("getrimd %ld\n", w.rssNu()); }
     std::printf("startdelen %ld %ld %ld\n", statusKb(QStringLiteral("self"), "RssAnon"),
                 statusKb(QStringLiteral("self"), "RssFile"), statusKb(QStringLiteral("self"), "RssShmem"));
     std::printf("tune %d\n", muziek::mediaPlayer1().playState());
@@ -293,7 +292,6 @@ int wandeling(int argc, char** argv) {
     w.stap(ScreenId::frmScore, "cmdEinde", ScreenId::frmEinde, 300);
 
     std::printf("piek %ld\n", statusKb(QStringLiteral("self"), "VmHWM"));
-    if (qEnvironmentVariableIsSet("BENCH_TRIM")) { malloc_stats(); const qint64 t = nowNs(); malloc_trim(0); std::printf("trim %.2f ms -> %ld\n", (nowNs() - t) / 1e6, w.rssNu()); }
     std::printf("einddelen %ld %ld %ld\n", statusKb(QStringLiteral("self"), "RssAnon"),
                 statusKb(QStringLiteral("self"), "RssFile"), statusKb(QStringLiteral("self"), "RssShmem"));
     std::printf("stappen %d\n", w.stappen);

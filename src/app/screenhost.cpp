@@ -7,15 +7,14 @@
 #include <malloc.h>
 
 namespace {
-// Full-screen windows need large paint buffers (8 MB at 1920 × 1080): kept in
-// the heap rather than in fresh mappings, a new screen reuses the memory of one
-// just hidden or closed, so switching stays fast. Above that size (a long
-// sound decoded) blocks are mapped and given back when freed, and so is a free
-// heap top of that size; two heaps serve all threads, so that what a worker
-// thread frees is not kept aside for it alone.
+// Samples, pictures and decoded sounds come and go in blocks of hundreds of
+// kilobytes: mapped rather than kept in the heap, they are given back to the
+// system when freed, so what a screen or a sound let go does not stay with the
+// program. Two heaps serve all threads, so that what the sound worker frees is
+// not kept aside for it alone.
 const bool g_heap = [] {
-    mallopt(M_MMAP_THRESHOLD, 16 << 20);
-    mallopt(M_TRIM_THRESHOLD, 16 << 20);
+    mallopt(M_MMAP_THRESHOLD, 256 << 10);
+    mallopt(M_TRIM_THRESHOLD, 1 << 20);
     mallopt(M_ARENA_MAX, 2);
     return true;
 }();
@@ -59,11 +58,23 @@ Screen* ScreenHost::create(ScreenId id) {
 
 void ScreenHost::present(Screen* s) {
     if (!s || m_ended) return;
-    // Room for the drawn pictures of the screen in view and the ones just
-    // before it (a full-screen drawing is a few MB); more would only hold
-    // pictures of screens long gone.
-    static const bool cacheRuimte = (QPixmapCache::setCacheLimit(6 * 1024), true);
-    Q_UNUSED(cacheRuimte);
+    static const bool eenmaal = [] {
+        // Room for the drawn pictures of the screen in view and the ones just
+        // before it (a full-screen drawing is a few MB); more would only hold
+        // pictures of screens long gone.
+        QPixmapCache::setCacheLimit(6 * 1024);
+        // Where windows paint into plain memory (the offscreen platform of the
+        // tests) a full-screen paint buffer (8 MB at 1920 x 1080) comes from the
+        // heap: blocks that size stay in it, so a new screen reuses the last
+        // one's instead of faulting in fresh pages. Elsewhere the paint buffers
+        // are shared with the display server.
+        if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
+            mallopt(M_MMAP_THRESHOLD, 16 << 20);
+            mallopt(M_TRIM_THRESHOLD, 16 << 20);
+        }
+        return true;
+    }();
+    Q_UNUSED(eenmaal);
     QScreen* display = QGuiApplication::primaryScreen();
     const QRect area = display ? display->geometry() : QRect(0, 0, 800, 600);
     // A Wayland client cannot place its windows: there a screen asks the

@@ -253,7 +253,13 @@ void Picture::setSource(const QString& path) {
                 m_image = *known;
             } else {
                 QImageReader reader(path);
+                const bool gif = reader.format() == "gif";
                 m_image = reader.read(); // a broken file gives a null image: nothing is drawn
+                // A GIF has at most 256 colours, yet decodes to 4 bytes a pixel:
+                // kept with a colour table it takes a quarter (the conversion
+                // keeps the exact colours when there are no more than 256).
+                if (gif && m_image.depth() > 8)
+                    m_image = m_image.convertToFormat(QImage::Format_Indexed8, Qt::AvoidDither);
                 decoded.insert(key, new QImage(m_image), qMax<qsizetype>(1, m_image.sizeInBytes() / 1024));
             }
         }

@@ -88,13 +88,13 @@ struct AudioOutput::Impl {
     bool firstLoadDone = false;
     double loadMs = 0;
     long loadKb = 0;
-    // The font lives in a synth of its own that never plays, so that it
-    // outlives every player's synth; those add it and remove it again.
-    // Whatever touches the font's presets or samples runs under the output
-    // lock: the audio thread selects and frees them as the synths play.
-    fluid_synth_t* holder = nullptr;
+    // The first synth loads the font and keeps it (that synth outlives its
+    // player, should the player go); the other synths add it and remove it
+    // again. Whatever touches the font's presets or samples runs under the
+    // output lock: the audio thread selects and frees them as synths play.
+    fluid_synth_t* keeper = nullptr;
     fluid_sfont_t* font = nullptr;
-    int holderFontId = -1;
+    int keeperFontId = -1;
     std::map<std::pair<int, int>, int> pins; // worker only
 
     mutable std::mutex reasonLock;
@@ -264,26 +264,23 @@ fluid_synth_t* AudioOutput::newSynth()
 {
     if (!d->settings)
         return nullptr;
+    fluid_synth_t* synth = new_fluid_synth(d->settings);
+    if (!synth)
+        return nullptr;
     if (!d->firstLoadDone) {
+        // The first synth reads the font and keeps it for all later ones.
         d->firstLoadDone = true;
         const auto t0 = std::chrono::steady_clock::now();
         const long kb0 = residentKb();
         if (!d->soundfont.isEmpty()) {
-            fluid_settings_t* stil = new_fluid_settings();
-            fluid_settings_setnum(stil, "synth.sample-rate", kSampleRate);
-            fluid_settings_setint(stil, "synth.dynamic-sample-loading", 1);
-            fluid_settings_setint(stil, "synth.polyphony", 1);
-            fluid_settings_setint(stil, "synth.reverb.active", 0);
-            fluid_settings_setint(stil, "synth.chorus.active", 0);
-            d->holder = new_fluid_synth(stil);
-            const int id = d->holder ? fluid_synth_sfload(d->holder, d->soundfont.toLocal8Bit().constData(), 1)
-                                     : FLUID_FAILED;
+            const int id = fluid_synth_sfload(synth, d->soundfont.toLocal8Bit().constData(), 1);
             if (id == FLUID_FAILED) {
                 d->setReason(QStringLiteral("the soundfont %1 could not be loaded; MIDI files play silently")
                                  .arg(d->soundfont));
             } else {
-                d->holderFontId = id;
-                d->font = fluid_synth_get_sfont_by_id(d->holder, id);
+                d->keeper = synth;
+                d->keeperFontId = id;
+                d->font = fluid_synth_get_sfont_by_id(synth, id);
                 // Every file starts with a reset to these on all channels:
                 // they stay in memory whatever the files select.
                 pin({{0, 0}, {128, 0}}, {});
@@ -291,9 +288,7 @@ fluid_synth_t* AudioOutput::newSynth()
         }
         d->loadMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
         d->loadKb = residentKb() - kb0;
-    }
-    fluid_synth_t* synth = new_fluid_synth(d->settings);
-    if (synth && d->font) {
+    } else if (d->font) {
         std::lock_guard g(m_lock);
         fluid_synth_add_sfont(synth, d->font);
     }
@@ -305,6 +300,12 @@ void AudioOutput::deleteSynth(fluid_synth_t* synth)
     if (!synth)
         return;
     std::lock_guard g(m_lock);
+    if (synth == d->keeper) {
+        // It holds the font the other synths use: it stays, silent.
+        fluid_synth_all_sounds_off(synth, -1);
+        fluid_synth_system_reset(synth);
+        return;
+    }
     // The synth would delete the font with itself.
     if (d->font)
         fluid_synth_remove_sfont(synth, d->font);
@@ -320,15 +321,15 @@ void AudioOutput::pin(const std::vector<Preset>& keep, const std::vector<Preset>
         if (d->pins[p]++ > 0)
             continue;
         // A preset the font lacks sounds as its bank's fallback.
-        if (fluid_synth_pin_preset(d->holder, d->holderFontId, p.first, p.second) != FLUID_OK)
-            fluid_synth_pin_preset(d->holder, d->holderFontId, p.first == 128 ? 128 : 0, p.first == 128 ? 0 : p.second);
+        if (fluid_synth_pin_preset(d->keeper, d->keeperFontId, p.first, p.second) != FLUID_OK)
+            fluid_synth_pin_preset(d->keeper, d->keeperFontId, p.first == 128 ? 128 : 0, p.first == 128 ? 0 : p.second);
     }
     for (const Preset& p : release) {
         const auto it = d->pins.find(p);
         if (it == d->pins.end() || --it->second > 0)
             continue;
         d->pins.erase(it);
-        fluid_synth_unpin_preset(d->holder, d->holderFontId, p.first, p.second);
+        fluid_synth_unpin_preset(d->keeper, d->keeperFontId, p.first, p.second);
     }
 }
 

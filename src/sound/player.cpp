@@ -254,9 +254,26 @@ std::set<std::pair<int, int>> midiPresets(const QByteArray& data)
 }
 
 
+class PlayerCore;
+
+// Every player's core, for a worker job that makes room (worker thread and
+// player construction only).
+std::mutex g_coresLock;
+std::vector<std::weak_ptr<PlayerCore>> g_cores;
+
+std::vector<std::shared_ptr<PlayerCore>> allCores()
+{
+    std::lock_guard g(g_coresLock);
+    std::vector<std::shared_ptr<PlayerCore>> cores;
+    for (const auto& w : g_cores)
+        if (auto c = w.lock())
+            cores.push_back(c);
+    return cores;
+}
+
 // What the audio thread sees of a player. Every member but the atomics is
 // touched only with the output's lock held.
-class PlayerCore : public Source {
+class PlayerCore : public Source, public std::enable_shared_from_this<PlayerCore> {
 public:
     PlayerCore(int playCount, int volume) : m_playCount(playCount), m_gain(gainFromVolume(volume)) {}
     ~PlayerCore() override
@@ -299,10 +316,13 @@ public:
     void start()
     {
         tail = 0;
-        if (!loaded || (media && media->kind == Media::Midi && !synthReady)) {
-            // Sounds as soon as the file is decoded and the synth is there.
+        if (!loaded || (media && media->kind == Media::Midi && (!synthReady || !presetsHeld))) {
+            // Sounds as soon as the file is decoded, the synth is there and
+            // the file's presets are in memory.
             pending = true;
             state = MediaPlayer::Playing;
+            if (loaded && media && synthReady && !presetsHeld)
+                holdPresetsAgain();
             return;
         }
         pending = false;
@@ -360,6 +380,8 @@ public:
         std::vector<Preset> keep, release;
         std::set_difference(presets.begin(), presets.end(), pinned.begin(), pinned.end(), std::back_inserter(keep));
         std::set_difference(pinned.begin(), pinned.end(), presets.begin(), presets.end(), std::back_inserter(release));
+        if (!keep.empty())
+            releaseIdleOthers();
         AudioOutput& output = AudioOutput::instance();
         output.pin(keep, release);
         pinned = presets;
@@ -368,6 +390,60 @@ public:
         output.resetChannels(synth);
     }
 
+    // With lock() held.
+    bool presetsHeld = false;
+
+private:
+    // Before more samples are read in, a player that is silent lets go of its
+    // presets: the background tune's while the listening series plays its
+    // anthems. It holds them again at its next Play, before it sounds.
+    void releaseIdleOthers()
+    {
+        AudioOutput& output = AudioOutput::instance();
+        for (const std::shared_ptr<PlayerCore>& other : allCores()) {
+            if (other.get() == this || other->pinned.empty())
+                continue;
+            {
+                std::lock_guard g(output.lock());
+                if (!other->presetsHeld || other->busy() || other->pending)
+                    continue;
+                other->presetsHeld = false;
+            }
+            output.pin({}, std::vector<Preset>(other->pinned.begin(), other->pinned.end()));
+            other->pinned.clear();
+            output.resetChannels(other->synth);
+        }
+    }
+
+    // With lock() held: reads the presets in on the worker, then starts.
+    void holdPresetsAgain()
+    {
+        if (repinPosted)
+            return;
+        repinPosted = true;
+        AudioOutput::instance().post([core = shared_from_this()] {
+            AudioOutput& output = AudioOutput::instance();
+            std::shared_ptr<const Media> m;
+            {
+                std::lock_guard g(output.lock());
+                core->repinPosted = false;
+                if (core->presetsHeld || !core->media || core->media->kind != Media::Midi)
+                    return;
+                m = core->media;
+            }
+            core->preload(m->presets);
+            std::lock_guard g(output.lock());
+            if (core->media != m)
+                return; // another file came meanwhile: its load holds its presets
+            core->presetsHeld = true;
+            if (core->pending)
+                core->start();
+        });
+    }
+
+    bool repinPosted = false; // with lock() held
+
+public:
     fluid_synth_t* synth = nullptr;
     std::set<Preset> pinned; // worker only
     bool synthReady = false;
@@ -451,6 +527,10 @@ Player::Player(int playCount, int volume)
     AudioOutput& output = AudioOutput::instance();
     output.start();
     output.add(m_core);
+    std::lock_guard g(g_coresLock);
+    g_cores.erase(std::remove_if(g_cores.begin(), g_cores.end(), [](const auto& w) { return w.expired(); }),
+                  g_cores.end());
+    g_cores.push_back(m_core);
 }
 
 void Player::prepare()
@@ -474,6 +554,8 @@ void Player::prepare()
             core->preload(media->presets);
         std::lock_guard g(output.lock());
         core->synthReady = true;
+        if (media && core->media == media)
+            core->presetsHeld = true;
         if (core->pending)
             core->start();
     });
@@ -515,6 +597,7 @@ void Player::setFileName(const QString& path)
         core->media = media;
         core->loaded = true;
         core->failed = !media;
+        core->presetsHeld = core->synth != nullptr;
         if (core->pending)
             core->start();
     });
