@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QThread>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -225,6 +226,43 @@ private slots:
             expected.emplace(p.first, p.second);
         QCOMPARE(sound::midiPresets(file), expected);
         QCOMPARE(sound::midiPresets(QByteArray("RIFF dit is geen MIDI")), (std::set<std::pair<int, int>>{}));
+    }
+
+    // A silent player lets go of its presets when another reads in new ones,
+    // and holds them again before it sounds at its next Play.
+    void silentPlayerGivesWayAndComesBack()
+    {
+        const QString orgel = file("orgel.mid"), fluit = file("fluit.mid");
+        QVERIFY(fixtures::writeFile(orgel, fixtures::midiChord(0.3, 19, {60, 64})));
+        QVERIFY(fixtures::writeFile(fluit, fixtures::midiChord(0.3, 73, {72})));
+        sound::AudioOutput& out = sound::AudioOutput::instance();
+        if (out.soundfontPath().isEmpty())
+            QSKIP("no soundfont on this machine");
+        auto held = [&](int program) {
+            const auto p = out.pinned();
+            return std::find(p.begin(), p.end(), std::make_pair(0, program)) != p.end();
+        };
+        Player tune(1, -200), fragment(1, 0);
+        tune.setFileName(orgel);
+        QVERIFY(idle());
+        QVERIFY(held(19));
+        tune.play();
+        tune.silence();
+        fragment.setFileName(fluit);
+        QVERIFY(idle());
+        QVERIFY(held(73));
+        QVERIFY(!held(19)); // the silent tune gave way
+        fragment.play(); // while the fragment sounds, the tune keeps nothing...
+        tune.play();     // ...until it plays: it sounds once its presets are back
+        QCOMPARE(tune.playState(), int(MediaPlayer::Playing));
+        for (int w = 0; w < 1000 && tune.lastStartLatencyMs() < 0; ++w)
+            QThread::msleep(1);
+        QVERIFY2(tune.lastStartLatencyMs() >= 0 && tune.lastStartLatencyMs() < 500,
+                 qPrintable(QString::number(tune.lastStartLatencyMs())));
+        QVERIFY(held(19));
+        QVERIFY(held(73)); // a sounding player never gives way
+        QVERIFY(msUntilStopped(tune, 3000) >= 0);
+        QVERIFY(msUntilStopped(fragment, 3000) >= 0);
     }
 
     // With nothing to play the output sleeps, and a Play wakes it at once.

@@ -95,7 +95,7 @@ struct AudioOutput::Impl {
     fluid_synth_t* keeper = nullptr;
     fluid_sfont_t* font = nullptr;
     int keeperFontId = -1;
-    std::map<std::pair<int, int>, int> pins; // worker only
+    std::map<std::pair<int, int>, int> pins; // with the output lock
 
     mutable std::mutex reasonLock;
     QString reason;
@@ -331,6 +331,15 @@ void AudioOutput::pin(const std::vector<Preset>& keep, const std::vector<Preset>
         d->pins.erase(it);
         fluid_synth_unpin_preset(d->keeper, d->keeperFontId, p.first, p.second);
     }
+}
+
+std::vector<AudioOutput::Preset> AudioOutput::pinned() const
+{
+    std::lock_guard g(m_lock);
+    std::vector<Preset> presets;
+    for (const auto& [preset, count] : d->pins)
+        presets.push_back(preset);
+    return presets;
 }
 
 void AudioOutput::resetChannels(fluid_synth_t* synth)

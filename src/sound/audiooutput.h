@@ -60,6 +60,8 @@ public:
     // (counted: a preset two players keep stays until both release it). Reads
     // samples from disk: call on the worker.
     void pin(const std::vector<Preset>& keep, const std::vector<Preset>& release);
+    // The presets kept in memory now (tests and measurements).
+    std::vector<Preset> pinned() const;
     // Back to General MIDI defaults on every channel, so that the presets the
     // synth's channels held can be let go. Call on the worker while the synth's
     // player is silent.
