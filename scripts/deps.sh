@@ -7,17 +7,22 @@ PAKKETTEN=(cmake g++ make pkg-config ccache
 # menu entry and the metadata, and a headless Wayland compositor for the tests.
 PAKKETTEN+=(librsvg2-bin dpkg-dev file desktop-file-utils appstream weston qt6-wayland qt6-translations-l10n)
 
-ontbrekend() {
+# The robustness checks of CI (.ci/run): the fuzz targets are built with clang
+# and libFuzzer. The sanitizers of g++ come with g++ itself.
+ROBUUSTHEID=(clang libfuzzer-14-dev)
+
+ontbrekend() {  # PAKKET...
   local p missing=()
-  for p in "${PAKKETTEN[@]}"; do
+  for p in "$@"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
   done
   echo "${missing[@]:-}"
 }
 
-installeer_wat_ontbreekt() {
+installeer_wat_ontbreekt() {  # [PAKKET...]: by default what the program needs
   local missing
-  missing=$(ontbrekend)
+  [ $# -gt 0 ] || set -- "${PAKKETTEN[@]}"
+  missing=$(ontbrekend "$@")
   [ -z "$missing" ] && return 0
   echo "Installing: $missing"
   if [ "$(id -u)" = 0 ]; then
@@ -30,10 +35,11 @@ installeer_wat_ontbreekt() {
   fi
 }
 
-bouw() {
+bouw() {  # DIR [CMAKE_OPTION...]: options apply when DIR is configured first
   local dir=$1
+  shift
   if [ ! -f "$dir/CMakeCache.txt" ]; then
-    cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Release >/dev/null
+    cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
   fi
   cmake --build "$dir" -j"$(nproc)"
 }

@@ -282,8 +282,12 @@ private slots:
         QFETCH(QStringList, inBericht);
         auto& fake = reset();
         Map map(bestaat ? &inhoud : nullptr);
+        // The message stands over the glossary, not over the menu that opened it.
+        bool lijstGetoond = false;
+        fake.bijOk = [&] { lijstGetoond = zichtbaar(ScreenId::frmLijst); };
         openLijst();
         QVERIFY(zichtbaar(ScreenId::frmLijst));
+        QVERIFY(lijstGetoond);
         QCOMPARE(fake.getoond.size(), size_t(1));
         QCOMPARE(fake.getoond[0].titel, QString("Spijtig - berichtje"));
         QVERIFY2(fake.getoond[0].tekst.contains(QDir::toNativeSeparators(map.pad())),

@@ -187,6 +187,18 @@ private slots:
             QVERIFY(!control<Picture>(v.id, "imgImage")->isEmpty());
             for (const QString& f : kAlleFeedback) QCOMPARE(zichtbaarControl(v.id, f), v.feedback.contains(f));
             QVERIFY(zichtbaarControl(v.id, "txtVraag"));
+            if (k == 1) {
+                // Nothing that an answer shows covers any part of the drawing.
+                const QRect tekening = w(v.id, "imgAlfa")->geometry();
+                for (QWidget* c : scherm(v.id)->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                    if (c->isVisible() && c->objectName() != "imgAlfa")
+                        QVERIFY2(!c->geometry().intersects(tekening), qPrintable(c->objectName()));
+                // And both verdicts still fit on their line.
+                if (auto* oordeel = control<QLineEdit>(v.id, "txtAntwoord2"))
+                    for (const QString& t : {v.juist, v.fout})
+                        QVERIFY2(oordeel->fontMetrics().horizontalAdvance(t) < oordeel->contentsRect().width(),
+                                 qPrintable(t));
+            }
             // No second answer to the same item: every box is gone.
             for (int b = 1; b <= v.vakken; ++b) QVERIFY(!klik(v.id, QStringLiteral("lblAntwoord%1").arg(b)));
             QVERIFY(!zichtbaarControl(v.id, "cmdNogEens"));
@@ -319,6 +331,9 @@ private slots:
         QFile::remove(data() + "/vragen1.txt");
         if (!regels.isEmpty()) schrijf(data() + "/vragen1.txt", regels);
         auto& fake = reset();
+        // The message stands over the exercise it is about, not over the screen before it.
+        bool schermGetoond = false;
+        fake.bijOk = [&] { schermGetoond = zichtbaar(v.id); };
         QVERIFY(open(v.id));
         for (int k = 1; k <= goedeVragen; ++k) {
             QVERIFY(fake.getoond.empty());
@@ -327,6 +342,7 @@ private slots:
         }
         QCOMPARE(fake.getoond.size(), size_t(1));
         QCOMPARE(fake.getoond[0].titel, QString("Spijtig - berichtje"));
+        QVERIFY(schermGetoond);
         QVERIFY2(fake.getoond[0].tekst.contains(bericht), qPrintable(fake.getoond[0].tekst));
         QVERIFY(fake.getoond[0].tekst.endsWith("\n\nKlik op Verder om verder te gaan."));
         for (int b = 1; b <= v.vakken; ++b) QVERIFY(!klik(v.id, QStringLiteral("lblAntwoord%1").arg(b)));

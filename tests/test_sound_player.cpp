@@ -130,6 +130,9 @@ private slots:
         QTest::newRow("cut track") << "half.mid" << fixtures::midiChord(1, 0, {60}).left(30) << "half.mid" << noMidi;
         QTest::newRow("text wav") << "tekst.wav" << QByteArray("RIFF dit is geen geluid") << "tekst.wav" << noSound;
         QTest::newRow("mp3 cut to a few bytes") << "stompje.mp3" << mp3.left(300) << "stompje.mp3" << noSound;
+        // A float WAV whose header claims 1.8 GHz: no converter may be asked to bring that to the device rate.
+        QByteArray snel = QByteArray::fromBase64("UklGRiQPAABXQVZFZm10IBAAAAADAAIAAGdzbRC4CwAIACAAZGF0Yc3MTD4th0w+AFcAQVZFZg==");
+        QTest::newRow("wav at 1.8 GHz") << "snel.wav" << snel << "snel.wav" << "onbruikbare geluidsindeling";
     }
 
     void badFiles()

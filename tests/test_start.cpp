@@ -1,4 +1,5 @@
 // Start-up, the start screen and the way out, driven through the real screens.
+#include "app/programma.h"
 #include "sound/muziek.h"
 #include "testkit.h"
 #include "app/paths.h"
@@ -6,6 +7,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QWindow>
@@ -16,6 +18,20 @@ class StartTest : public QObject {
     Q_OBJECT
 private slots:
     void init() { reset(); }
+
+    // Right-clicking the name box shows Qt's own menu: it must speak Dutch.
+    void textBoxMenuSpeaksDutch() {
+        QVERIFY(programma::laadQtVertalingen());
+        naarStartscherm();
+        auto* naam = control<QLineEdit>(ScreenId::frmStart, "txtNaam");
+        QVERIFY(naam);
+        std::unique_ptr<QMenu> menu(naam->createStandardContextMenu());
+        QStringList teksten;
+        for (QAction* a : menu->actions())
+            if (!a->isSeparator()) teksten << a->text().remove(u'&').section(u'\t', 0, 0);
+        QVERIFY2(teksten.contains("Plakken"), qPrintable(teksten.join(", ")));
+        QVERIFY2(!teksten.contains("Paste"), qPrintable(teksten.join(", ")));
+    }
 
     void splashTickOpensIntroductionAndLoadsStartHidden() {
         auto& host = ScreenHost::instance();

@@ -19,6 +19,14 @@
 
 namespace programma {
 
+bool laadQtVertalingen() {
+    static QTranslator qtTeksten;
+    if (!qtTeksten.isEmpty()) return true;
+    if (!qtTeksten.load(QStringLiteral("qtbase_nl"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return false;
+    return QCoreApplication::installTranslator(&qtTeksten);
+}
+
 namespace {
 // Runs `daarna` once the named screen has painted for the first time (on the
 // event loop, after the paint). A screen may paint while it is being shown,
@@ -67,10 +75,7 @@ void start() {
             QTimer::singleShot(1000, [] { QCoreApplication::exit(0); });
         });
     }
-    // Qt's own texts (the menu of a text box) in Dutch, when they are installed.
-    static QTranslator qtTeksten;
-    if (qtTeksten.load(QStringLiteral("qtbase_nl"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(&qtTeksten);
+    if (!laadQtVertalingen()) qWarning("sonorijn: Qt's Nederlandse vertalingen (qtbase_nl) niet gevonden");
     QApplication::setFont(arial(pointsToPixels(9.75)));
     const bool inhoud = paths::vindInhoud();
     // The sound (opening the device, reading the soundfont) starts once the

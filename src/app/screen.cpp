@@ -1,9 +1,11 @@
 #include "app/screen.h"
+#include "app/dialogs.h"
 #include <QCloseEvent>
 #include <QHideEvent>
 #include <QPainter>
 #include <QResizeEvent>
 #include <cmath>
+#include <utility>
 
 Screen::Screen(ScreenId id, const Look& look) : QWidget(nullptr), m_id(id), m_look(look) {
     setObjectName(screenName(id));
@@ -13,6 +15,16 @@ Screen::Screen(ScreenId id, const Look& look) : QWidget(nullptr), m_id(id), m_lo
     pal.setColor(QPalette::Window, kleur(look.achtergrond));
     setPalette(pal);
     resize(look.ontwerp.toSize());
+}
+
+void Screen::melding(const QString& titel, const QString& tekst) {
+    if (isVisible()) dialogs().ok(this, titel, tekst);
+    else m_wachtend.emplace_back(titel, tekst);
+}
+
+void Screen::toonWachtendeMeldingen() {
+    const auto wachtend = std::exchange(m_wachtend, {});
+    for (const auto& [titel, tekst] : wachtend) dialogs().ok(this, titel, tekst);
 }
 
 void Screen::moveTo(QWidget* w, const QRectF& design) {

@@ -42,6 +42,13 @@ public:
     // Moves a placed widget to another design rectangle.
     void moveTo(QWidget* w, const QRectF& design);
 
+    // An OK message about this screen. Asked while the screen is still being
+    // loaded, it waits until the screen is on view, so that it never stands
+    // over the screen the child is leaving.
+    void melding(const QString& titel, const QString& tekst);
+    // Shows the messages that waited; the screen host calls it after showing.
+    void toonWachtendeMeldingen();
+
 protected:
     // Builders for the controls of a screen; each gets its object name.
     Caption* label(const QString& name, const QRectF& r, const QString& text, const TextStyle& st);
@@ -79,4 +86,5 @@ private:
     double m_scale = 1.0;
     QPointF m_offset;
     std::vector<QWidget*> m_placed;
+    std::vector<std::pair<QString, QString>> m_wachtend;
 };

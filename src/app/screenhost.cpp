@@ -96,6 +96,7 @@ void ScreenHost::present(Screen* s) {
     if (QGuiApplication::platformName() != QLatin1String("offscreen")) s->raise();
     s->activateWindow();
     if (m_shownAction) m_shownAction(s);
+    s->toonWachtendeMeldingen();
 }
 
 Screen* ScreenHost::open(ScreenId id) {

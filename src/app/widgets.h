@@ -109,6 +109,8 @@ public:
     QSize eigenMaat() const;
     void copyFrom(const Picture* other); // take the other's picture
     void clear() { setSource(QString()); }
+    // Something reacts to a click on it (a picture answer, for instance).
+    bool isKlikbaar() const { return isSignalConnected(QMetaMethod::fromSignal(&Picture::clicked)); }
 
 signals:
     void clicked();

@@ -246,8 +246,7 @@ public:
         m_zoeker = woordenlijst::Zoeker(m_woorden);
         m_lijst->setWoorden(m_woorden);
         m_zoek->setFocus();
-        if (!fout.isEmpty())
-            dialogs().ok(this, kSpijtig, fout);
+        if (!fout.isEmpty()) melding(kSpijtig, fout);
     }
 
 protected:

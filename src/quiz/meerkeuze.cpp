@@ -17,11 +17,12 @@ struct Indeling {
 };
 
 // Three stacked boxes; feedback under them, face and score to the right of it.
+// The verdict line ends before the drawing, which reaches down beside it.
 const Indeling kDrieVakken{
     QRectF(12, 48, 776, 78), QRectF(12, 130, 776, 76),
     {QRectF(12, 216, 420, 46), QRectF(12, 266, 420, 46), QRectF(12, 316, 420, 46), QRectF()},
     QRectF(122, 266, 200, 46),
-    QRectF(12, 366, 560, 30), QRectF(12, 396, 560, 56), QRectF(12, 452, 560, 74), QRectF(12, 526, 560, 28),
+    QRectF(12, 366, 428, 30), QRectF(12, 396, 560, 56), QRectF(12, 452, 560, 74), QRectF(12, 526, 560, 28),
     QRectF(652, 396, 56, 56), QRectF(580, 458, 200, 88), QRectF(448, 210, 340, 180),
     QRectF(12, 558, 150, 34), QRectF(176, 558, 150, 34), QRectF(640, 554, 140, 40)};
 

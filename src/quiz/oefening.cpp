@@ -181,8 +181,8 @@ bool Oefening::leesVraag() {
         txtVraag2->setText(QString());
         if (m_c.vraag) m_c.vraag->hide();
         for (QWidget* w : m_c.antwoorden) w->hide();
-        dialogs().ok(this, QStringLiteral("Spijtig - berichtje"),
-                     m_staat.vraag.fout + QStringLiteral("\n\nKlik op Verder om verder te gaan."));
+        melding(QStringLiteral("Spijtig - berichtje"),
+                m_staat.vraag.fout + QStringLiteral("\n\nKlik op Verder om verder te gaan."));
         return false;
     }
     return true;

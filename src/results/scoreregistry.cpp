@@ -23,4 +23,6 @@ QString lees(int slot) {
     return v ? v->text() : QStringLiteral("0");
 }
 
+int maximum(int slot) { return slot == 6 ? 20 : 10; }
+
 } // namespace ScoreRegistry

@@ -4,6 +4,7 @@
 #include "app/dialogs.h"
 #include "app/screenhost.h"
 #include "app/sharedstate.h"
+#include "results/scoreregistry.h"
 #include "results/totalen.h"
 #include <array>
 
@@ -156,10 +157,10 @@ private:
         m_maximum[r]->setText(QString::number(maximum));
         if (waarde(m_totaal[r]) > 0) m_totaal[r]->show();
     }
-    // frmKwis7, the sixth of LEZEN, scores out of 20.
-    void totaalLezen() { totaalReeks(0, m_maxLezen, 20); }
-    void totaalLuisteren() { totaalReeks(1, m_maxLuisteren, 10); }
-    void totaalKijken() { totaalReeks(2, m_maxKijken, 10); }
+    // The sixth exercise of a series may score out of more than 10.
+    void totaalLezen() { totaalReeks(0, m_maxLezen, qint16(ScoreRegistry::maximum(6))); }
+    void totaalLuisteren() { totaalReeks(1, m_maxLuisteren, qint16(ScoreRegistry::maximum(12))); }
+    void totaalKijken() { totaalReeks(2, m_maxKijken, qint16(ScoreRegistry::maximum(18))); }
 
     void toonPunten() {
         m_kat->hide();

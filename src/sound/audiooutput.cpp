@@ -150,8 +150,12 @@ void AudioOutput::start()
             {
                 std::unique_lock g(d->jobsLock);
                 d->jobsChanged.wait(g, [this] { return d->stopping || !d->jobs.empty(); });
-                if (d->jobs.empty())
+                if (d->jobs.empty()) {
+                    // SDL keeps per-thread data (its error text) for threads it
+                    // did not create; this one must give it back itself.
+                    SDL_TLSCleanup();
                     return;
+                }
                 job = std::move(d->jobs.front());
                 d->jobs.pop_front();
                 d->busy = true;

@@ -31,6 +31,11 @@ namespace {
 // Notes still ringing when a tune ends by itself fade out over this long.
 constexpr int kTailFrames = kSampleRate * 3 / 2;
 
+// Sample rates a sound file may have; anything else is a damaged header (SDL's
+// converter even overflows on rates of a few hundred million).
+constexpr int kLowestFileRate = 1000;
+constexpr int kHighestFileRate = 384000;
+
 std::int64_t nowNs()
 {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(
@@ -101,7 +106,7 @@ std::shared_ptr<const Media> decodePcm(const QString& path, QString* why)
         *why = QStringLiteral("geen MIDI-, MP3- of WAV-geluid dat gelezen kan worden");
         return nullptr;
     }
-    if (info.channels < 1 || info.samplerate < 1000) {
+    if (info.channels < 1 || info.samplerate < kLowestFileRate || info.samplerate > kHighestFileRate) {
         sf_close(file);
         *why = QStringLiteral("onbruikbare geluidsindeling (%1 kanalen, %2 Hz)").arg(info.channels).arg(info.samplerate);
         return nullptr;
