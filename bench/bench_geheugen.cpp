@@ -220,6 +220,16 @@ int wandeling(int argc, char** argv) {
     // Music off; once it has faded, nothing should run.
     w.stap(ScreenId::frmStart, "cmdUit", ScreenId::frmStart);
     w.wacht(2500);
+    // Which timers still fire, by the class of what they belong to.
+    struct Tijdtellers : QObject {
+        std::map<QString, int> n;
+        bool eventFilter(QObject* o, QEvent* e) override {
+            if (e->type() == QEvent::Timer)
+                ++n[QString::fromLatin1(o->metaObject()->className()) + u'/' + o->objectName()];
+            return false;
+        }
+    } tellers;
+    app.installEventFilter(&tellers);
     const auto draden0 = cpuPerDraad();
     const double c0 = cpuSeconden();
     const qint64 t0 = nowNs();
@@ -228,6 +238,9 @@ int wandeling(int argc, char** argv) {
     app.exec();
     const double wall = (nowNs() - t0) / 1e9;
     std::printf("idle %.4f\n", (cpuSeconden() - c0) / wall * 100);
+    app.removeEventFilter(&tellers);
+    for (const auto& [naam, aantal] : tellers.n)
+        std::printf("timer %s %d\n", qPrintable(QString(naam).replace(u' ', u'_')), aantal);
     for (const auto& [naam, ns] : cpuPerDraad()) {
         const auto it = draden0.find(naam);
         const long long d = ns - (it == draden0.end() ? 0 : it->second);
@@ -432,6 +445,11 @@ int ouder(int runs) {
     for (const QByteArray& l : uit.split('\n')) {
         const int sp = l.indexOf(' ');
         if (sp < 0) continue;
+        if (l.startsWith("timer ")) {
+            const QList<QByteArray> d = l.split(' ');
+            std::printf("    timer events on %-30s %4s in 10 s\n", d.value(1).constData(), d.value(2).constData());
+            continue;
+        }
         if (l.startsWith("draad ")) {
             const QList<QByteArray> d = l.split(' ');
             std::printf("    thread %-28s %8s ms CPU\n", d.value(1).constData(), d.value(2).constData());
