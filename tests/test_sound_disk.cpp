@@ -1,5 +1,6 @@
 // The whole chain into SDL's disk output: a Play is heard, both players
-// sound together, and Silence gives exact zeros.
+// sound together, Silence gives exact zeros, and files that rely on the
+// default presets (the piano, the drum kit on channel 10) are heard.
 #include "fixtures/sound/soundfixtures.h"
 #include "sound/audiooutput.h"
 #include "sound/player.h"
@@ -46,13 +47,19 @@ private slots:
     {
         const QString tune = dir.filePath("orgel.mid");
         const QString level = dir.filePath("niveau.wav");
+        const QString piano = dir.filePath("piano.mid"), drums = dir.filePath("trom.mid");
         QVERIFY(fixtures::writeFile(tune, fixtures::midiChord(20, 19, {48, 55, 60, 64})));
+        // No program change: the piano, and the standard kit on channel 10.
+        QVERIFY(fixtures::writeFile(piano, fixtures::midiChord(2, -1, {60, 64, 67})));
+        QVERIFY(fixtures::writeFile(drums, fixtures::midiChord(2, -1, {36, 38, 42}, 120, 9)));
         // A constant level: with the tune on top its mean stays, its spread comes from the tune.
         QVERIFY(fixtures::writeWav(level, 10, 48000, 0, 0.25f));
 
-        sound::Player background(10, -200), fragment(2, 0);
+        sound::Player background(10, -200), fragment(2, 0), grand(1, 0), kit(1, 0);
         background.setFileName(tune);
         fragment.setFileName(level);
+        grand.setFileName(piano);
+        kit.setFileName(drums);
         QVERIFY(sound::AudioOutput::instance().waitIdle(10000));
         if (sound::AudioOutput::instance().soundfontPath().isEmpty())
             QSKIP("no soundfont on this machine");
@@ -68,13 +75,18 @@ private slots:
         fragment.silence();
         const qint64 t4 = waitFrames(24000);
         QCOMPARE(fragment.playState(), int(MediaPlayer::Stopped));
+        grand.play();
+        const qint64 t5 = waitFrames(24000);
+        grand.silence();
+        kit.play();
+        const qint64 t6 = waitFrames(24000);
         sound::AudioOutput::instance().shutdown(); // closes and flushes the file
 
         QFile f(raw);
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QByteArray bytes = f.readAll();
         const auto* s = reinterpret_cast<const float*>(bytes.constData());
-        QVERIFY(bytes.size() / kFrameBytes >= t4);
+        QVERIFY(bytes.size() / kFrameBytes >= t6);
 
         struct Stats { double mean = 0, spread = 0, maxDiffFromMean = 0; };
         auto stats = [&](qint64 from, qint64 to) {
@@ -92,7 +104,7 @@ private slots:
             return st;
         };
         const Stats before = stats(0, t0), tuneAlone = stats(t0 + 9600, t1), both = stats(t1, t2),
-                    levelAlone = stats(t2, t3), after = stats(t3, t4);
+                    levelAlone = stats(t2, t3), after = stats(t3, t4), pianoAlone = stats(t4, t5), kitAlone = stats(t5, t6);
         QCOMPARE(before.maxDiffFromMean + std::abs(before.mean), 0.0);
         QVERIFY2(tuneAlone.spread > 0.01, qPrintable(QString::number(tuneAlone.spread)));
         QVERIFY2(std::abs(both.mean - 0.25) < 0.02 && both.spread > 0.01,
@@ -101,6 +113,8 @@ private slots:
         QCOMPARE(levelAlone.maxDiffFromMean, 0.0);
         QCOMPARE(after.mean, 0.0);
         QCOMPARE(after.maxDiffFromMean, 0.0);
+        QVERIFY2(pianoAlone.spread > 0.01, qPrintable(QString::number(pianoAlone.spread)));
+        QVERIFY2(kitAlone.spread > 0.01, qPrintable(QString::number(kitAlone.spread)));
     }
 };
 

@@ -249,6 +249,7 @@ private slots:
         tune.setFileName(orgel);
         QVERIFY(idle());
         QVERIFY(held(19));
+        QVERIFY(!held(0)); // the piano is kept only for a file that plays it
         tune.play();
         tune.silence();
         fragment.setFileName(fluit);

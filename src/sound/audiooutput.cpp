@@ -238,6 +238,10 @@ void AudioOutput::start()
         fluid_settings_setnum(d->settings, "synth.gain", 1.0);
         // The MIDI player must advance with the samples we render, not the wall clock.
         fluid_settings_setstr(d->settings, "player.timing-source", "sample");
+        // Its reset before a file would select the default presets on the
+        // audio thread, reading samples from disk there; the players reset
+        // the channels themselves.
+        fluid_settings_setint(d->settings, "player.reset-synth", 0);
         d->soundfont = findSoundfont();
         if (d->soundfont.isEmpty())
             d->setReason(QStringLiteral(
@@ -277,7 +281,8 @@ fluid_synth_t* AudioOutput::newSynth()
         const auto t0 = std::chrono::steady_clock::now();
         const long kb0 = residentKb();
         if (!d->soundfont.isEmpty()) {
-            const int id = fluid_synth_sfload(synth, d->soundfont.toLocal8Bit().constData(), 1);
+            // No presets selected yet: each file's reset selects what it plays.
+            const int id = fluid_synth_sfload(synth, d->soundfont.toLocal8Bit().constData(), 0);
             if (id == FLUID_FAILED) {
                 d->setReason(QStringLiteral("the soundfont %1 could not be loaded; MIDI files play silently")
                                  .arg(d->soundfont));
@@ -285,16 +290,20 @@ fluid_synth_t* AudioOutput::newSynth()
                 d->keeper = synth;
                 d->keeperFontId = id;
                 d->font = fluid_synth_get_sfont_by_id(synth, id);
-                // Every file starts with a reset to these on all channels:
-                // they stay in memory whatever the files select.
-                pin({{0, 0}, {128, 0}}, {});
             }
         }
         d->loadMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
         d->loadKb = residentKb() - kb0;
     } else if (d->font) {
         std::lock_guard g(m_lock);
+        // Adding a font selects the default presets on every enabled channel
+        // (reading the piano's and the drum kit's samples): the channels are
+        // disabled meanwhile, and each file's reset selects what it plays.
+        int basic = 0, mode = 0, count = 16;
+        fluid_synth_get_basic_channel(synth, 0, &basic, &mode, &count);
+        fluid_synth_reset_basic_channel(synth, -1);
         fluid_synth_add_sfont(synth, d->font);
+        fluid_synth_set_basic_channel(synth, basic, mode, count);
     }
     return synth;
 }
@@ -306,8 +315,7 @@ void AudioOutput::deleteSynth(fluid_synth_t* synth)
     std::lock_guard g(m_lock);
     if (synth == d->keeper) {
         // It holds the font the other synths use: it stays, silent.
-        fluid_synth_all_sounds_off(synth, -1);
-        fluid_synth_system_reset(synth);
+        resetChannelsLocked(synth, {});
         return;
     }
     // The synth would delete the font with itself.
@@ -346,12 +354,38 @@ std::vector<AudioOutput::Preset> AudioOutput::pinned() const
     return presets;
 }
 
-void AudioOutput::resetChannels(fluid_synth_t* synth)
+void AudioOutput::resetChannels(fluid_synth_t* synth, const std::set<Preset>& presets)
+{
+    std::lock_guard g(m_lock);
+    resetChannelsLocked(synth, presets);
+}
+
+void AudioOutput::resetChannelsLocked(fluid_synth_t* synth, const std::set<Preset>& presets)
 {
     if (!synth)
         return;
-    std::lock_guard g(m_lock);
-    fluid_synth_system_reset(synth);
+    // FluidSynth's own reset would select the piano and the standard kit on
+    // every channel, reading their samples (16 MB) whether a file needs them
+    // or not: the same defaults, set by hand, without those presets.
+    fluid_synth_all_sounds_off(synth, -1);
+    const bool piano = presets.count({0, 0}) > 0, kit = presets.count({128, 0}) > 0;
+    for (int c = 0; c < 16; ++c) {
+        fluid_synth_cc(synth, c, 121, 0); // all controllers but the ones below
+        fluid_synth_cc(synth, c, 0, 0);
+        fluid_synth_cc(synth, c, 32, 0);
+        fluid_synth_cc(synth, c, 7, 100);
+        fluid_synth_cc(synth, c, 39, 0);
+        fluid_synth_cc(synth, c, 8, 64);
+        fluid_synth_cc(synth, c, 10, 64);
+        fluid_synth_cc(synth, c, 91, 0);
+        fluid_synth_cc(synth, c, 93, 0);
+        for (int n = 70; n <= 79; ++n)
+            fluid_synth_cc(synth, c, n, 64);
+        fluid_synth_pitch_wheel_sens(synth, c, 2);
+        fluid_synth_unset_program(synth, c);
+        if (c == 9 ? kit : piano)
+            fluid_synth_program_change(synth, c, 0); // channel 10 takes it from the drum bank
+    }
 }
 
 void AudioOutput::add(const std::shared_ptr<Source>& source)

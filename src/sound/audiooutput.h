@@ -5,6 +5,7 @@
 #include <memory>
 #include <mutex>
 #include <utility>
+#include <set>
 #include <vector>
 
 typedef struct _fluid_synth_t fluid_synth_t;
@@ -63,9 +64,14 @@ public:
     // The presets kept in memory now (tests and measurements).
     std::vector<Preset> pinned() const;
     // Back to General MIDI defaults on every channel, so that the presets the
-    // synth's channels held can be let go. Call on the worker while the synth's
-    // player is silent.
-    void resetChannels(fluid_synth_t* synth);
+    // synth's channels held can be let go. A channel gets its default preset
+    // (piano, or the standard kit on channel 10) only when `presets` holds it:
+    // a file that never plays the piano does not keep it in memory. Call on
+    // the worker while the synth's player is silent.
+    void resetChannels(fluid_synth_t* synth, const std::set<Preset>& presets = {});
+    // The same with lock() held; selects only presets kept in memory, so it
+    // reads nothing from disk.
+    static void resetChannelsLocked(fluid_synth_t* synth, const std::set<Preset>& presets);
 
     // One line saying why there is no sound, or empty.
     QString whySilent() const;

@@ -338,7 +338,8 @@ public:
         if (media->kind == Media::Midi) {
             // A finished fluid player does not replay its passes: always a fresh one.
             dropFluidPlayer();
-            fluid_synth_all_sounds_off(synth, -1);
+            // Every Play starts from the defaults, as the file expects.
+            AudioOutput::resetChannelsLocked(synth, media->presets);
             fluidPlayer = new_fluid_player(synth);
             if (!fluidPlayer
                 || fluid_player_add_mem(fluidPlayer, media->midi.constData(), std::size_t(media->midi.size())) != FLUID_OK) {
@@ -392,7 +393,7 @@ public:
         pinned = presets;
         // The channels let go of the last file's presets here rather than
         // when the next file starts on the audio thread.
-        output.resetChannels(synth);
+        output.resetChannels(synth, presets);
     }
 
     // With lock() held.
