@@ -296,14 +296,7 @@ fluid_synth_t* AudioOutput::newSynth()
         d->loadKb = residentKb() - kb0;
     } else if (d->font) {
         std::lock_guard g(m_lock);
-        // Adding a font selects the default presets on every enabled channel
-        // (reading the piano's and the drum kit's samples): the channels are
-        // disabled meanwhile, and each file's reset selects what it plays.
-        int basic = 0, mode = 0, count = 16;
-        fluid_synth_get_basic_channel(synth, 0, &basic, &mode, &count);
-        fluid_synth_reset_basic_channel(synth, -1);
-        fluid_synth_add_sfont(synth, d->font);
-        fluid_synth_set_basic_channel(synth, basic, mode, count);
+        withoutDefaultPresets(d->keeper, [&] { fluid_synth_add_sfont(synth, d->font); });
     }
     return synth;
 }
@@ -360,32 +353,35 @@ void AudioOutput::resetChannels(fluid_synth_t* synth, const std::set<Preset>& pr
     resetChannelsLocked(synth, presets);
 }
 
+// A synth that is reset, or gets a font, selects the piano and the standard
+// kit on every channel, reading their samples (16 MB) whether a file plays
+// them or not. With the font's banks moved out of reach meanwhile it finds
+// nothing to select; the files' own program changes select what they play.
+// `synth` must hold the font; with the output lock held (the audio thread
+// selects presets as the synths play).
+void AudioOutput::withoutDefaultPresets(fluid_synth_t* synth, const std::function<void()>& change)
+{
+    const int id = fluid_sfont_get_id(d->font);
+    fluid_synth_set_bank_offset(synth, id, kBanksOutOfReach);
+    change();
+    fluid_synth_set_bank_offset(synth, id, 0);
+}
+
 void AudioOutput::resetChannelsLocked(fluid_synth_t* synth, const std::set<Preset>& presets)
 {
     if (!synth)
         return;
-    // FluidSynth's own reset would select the piano and the standard kit on
-    // every channel, reading their samples (16 MB) whether a file needs them
-    // or not: the same defaults, set by hand, without those presets.
-    fluid_synth_all_sounds_off(synth, -1);
+    if (!d->font) {
+        fluid_synth_system_reset(synth);
+        return;
+    }
+    withoutDefaultPresets(synth, [synth] { fluid_synth_system_reset(synth); });
+    // A file that plays before its first program change gets the defaults,
+    // already in memory with its presets.
     const bool piano = presets.count({0, 0}) > 0, kit = presets.count({128, 0}) > 0;
-    for (int c = 0; c < 16; ++c) {
-        fluid_synth_cc(synth, c, 121, 0); // all controllers but the ones below
-        fluid_synth_cc(synth, c, 0, 0);
-        fluid_synth_cc(synth, c, 32, 0);
-        fluid_synth_cc(synth, c, 7, 100);
-        fluid_synth_cc(synth, c, 39, 0);
-        fluid_synth_cc(synth, c, 8, 64);
-        fluid_synth_cc(synth, c, 10, 64);
-        fluid_synth_cc(synth, c, 91, 0);
-        fluid_synth_cc(synth, c, 93, 0);
-        for (int n = 70; n <= 79; ++n)
-            fluid_synth_cc(synth, c, n, 64);
-        fluid_synth_pitch_wheel_sens(synth, c, 2);
-        fluid_synth_unset_program(synth, c);
+    for (int c = 0; c < 16; ++c)
         if (c == 9 ? kit : piano)
             fluid_synth_program_change(synth, c, 0); // channel 10 takes it from the drum bank
-    }
 }
 
 void AudioOutput::add(const std::shared_ptr<Source>& source)

@@ -71,7 +71,7 @@ public:
     void resetChannels(fluid_synth_t* synth, const std::set<Preset>& presets = {});
     // The same with lock() held; selects only presets kept in memory, so it
     // reads nothing from disk.
-    static void resetChannelsLocked(fluid_synth_t* synth, const std::set<Preset>& presets);
+    void resetChannelsLocked(fluid_synth_t* synth, const std::set<Preset>& presets);
 
     // One line saying why there is no sound, or empty.
     QString whySilent() const;
@@ -99,6 +99,8 @@ public:
 
 private:
     AudioOutput();
+    void withoutDefaultPresets(fluid_synth_t* synth, const std::function<void()>& change);
+    static constexpr int kBanksOutOfReach = 1 << 13;
     struct Impl;
     Impl* d;
     mutable std::mutex m_lock;

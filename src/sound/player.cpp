@@ -339,7 +339,7 @@ public:
             // A finished fluid player does not replay its passes: always a fresh one.
             dropFluidPlayer();
             // Every Play starts from the defaults, as the file expects.
-            AudioOutput::resetChannelsLocked(synth, media->presets);
+            AudioOutput::instance().resetChannelsLocked(synth, media->presets);
             fluidPlayer = new_fluid_player(synth);
             if (!fluidPlayer
                 || fluid_player_add_mem(fluidPlayer, media->midi.constData(), std::size_t(media->midi.size())) != FLUID_OK) {
