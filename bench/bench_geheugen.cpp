@@ -460,8 +460,12 @@ int ouder(int runs) {
     const double start = mib(f["start"].toLong());
     const double piek = mib(std::max(f["piek"].toLong(), piekBuiten));
     const double idle = f["idle"].toDouble();
-    std::printf("  start screen, tune playing (state %s): %6.1f MiB resident   target <= 90: %s\n",
-                f["tune"].constData(), start, start <= 90 ? "met" : "NOT met");
+    // The target is the real program's, seen from outside; the bench process
+    // carries the test library and the walk's code on top.
+    std::printf("  start screen, tune playing, real program: %6.1f MiB resident   target <= 90: %s\n", mib(echt),
+                echt > 0 && mib(echt) <= 90 ? "met" : "NOT met");
+    std::printf("  start screen, tune playing (state %s), bench process: %6.1f MiB resident\n", f["tune"].constData(),
+                start);
     std::printf("  peak over the walk (VmHWM):          %6.1f MiB resident   target <= 120: %s\n", piek,
                 piek <= 120 ? "met" : "NOT met");
     std::printf("  idle, start screen, music off, 10 s: %6.3f %% of a core  target <= 0.1: %s\n", idle,

@@ -41,10 +41,12 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${SONORIJN_HOMEPAGE})
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 # Libraries from the program's own links (dpkg-shlibdeps; libqt6svg6 also
-# brings the SVG image plugin); what it opens at run time by name: the
+# brings the SVG image plugin); what it opens at run time by name: the sound
+# libraries (at the versions that have every function it calls), the
 # soundfont, Arial's metric twin and Qt's Dutch texts.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fluid-soundfont-gm, fonts-liberation, qt6-translations-l10n")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libfluidsynth3 (>= 2.2.0), libsdl2-2.0-0 (>= 2.0.16), libsndfile1 (>= 1.0.20), \
+fluid-soundfont-gm, fonts-liberation, qt6-translations-l10n")
 # The Wayland platform of Qt, for desktops that run a Wayland session.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 set(CPACK_GENERATOR DEB)

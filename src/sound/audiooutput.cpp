@@ -1,4 +1,5 @@
 #include "sound/audiooutput.h"
+#include "sound/libraries.h"
 #include "sound/mixer.h"
 
 #include <QFileInfo>
@@ -171,6 +172,8 @@ void AudioOutput::start()
     std::atexit([] { AudioOutput::instance().shutdown(); });
 
     post([this] {
+        if (const QString missing = missingLibraries(); !missing.isEmpty())
+            d->setReason(QStringLiteral("the sound libraries %1 cannot be opened; no sound").arg(missing));
         fluid_set_log_function(FLUID_PANIC, fluidLog, nullptr);
         fluid_set_log_function(FLUID_ERR, fluidLog, nullptr);
         fluid_set_log_function(FLUID_WARN, fluidLog, nullptr);

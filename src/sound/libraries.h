@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+namespace sound {
+
+// The sound libraries that cannot be opened, by file name, comma-separated;
+// empty when all are there. Opens them (they are otherwise opened at their
+// first use).
+QString missingLibraries();
+
+} // namespace sound
