@@ -30,6 +30,9 @@ namespace {
 
 // Notes still ringing when a tune ends by itself fade out over this long.
 constexpr int kTailFrames = kSampleRate * 3 / 2;
+// Reverb and chorus have died away (below -120 dB) two seconds after the last note.
+constexpr int kEffectsFrames = kSampleRate * 2;
+constexpr int kEffectsChunk = 1024;
 
 // Sample rates a sound file may have; anything else is a damaged header (SDL's
 // converter even overflows on rates of a few hundred million).
@@ -359,8 +362,12 @@ public:
         AudioOutput::instance().wake();
     }
 
-    void stop()
+    // `letEffectsDie`: a synth cut off while it sounds keeps its reverb and
+    // chorus ringing inside, frozen until it renders again; at the next Play
+    // the last file's echo would come first. The worker renders it away.
+    void stop(bool letEffectsDie = true)
     {
+        const bool wasSounding = sounding || tail > 0;
         dropFluidPlayer();
         if (synth)
             fluid_synth_all_sounds_off(synth, -1);
@@ -368,6 +375,8 @@ public:
         pending = false;
         tail = 0;
         state = MediaPlayer::Stopped;
+        if (letEffectsDie && wasSounding && synth && media && media->kind == Media::Midi)
+            renderEffectsAway();
     }
 
     std::atomic<int> state{MediaPlayer::Stopped};
@@ -448,6 +457,29 @@ private:
     }
 
     bool repinPosted = false; // with lock() held
+
+    // With lock() held: renders the silent synth, in short pieces so that the
+    // audio thread never waits long, until its effects have died away or it
+    // plays again.
+    void renderEffectsAway()
+    {
+        if (effectsPosted)
+            return;
+        effectsPosted = true;
+        AudioOutput::instance().post([core = shared_from_this()] {
+            std::vector<float> scratch(2 * kEffectsChunk);
+            for (int done = 0; done < kEffectsFrames; done += kEffectsChunk) {
+                std::lock_guard g(AudioOutput::instance().lock());
+                if (core->sounding || core->pending || !core->synth)
+                    break;
+                fluid_synth_write_float(core->synth, kEffectsChunk, scratch.data(), 0, 2, scratch.data(), 1, 2);
+            }
+            std::lock_guard g(AudioOutput::instance().lock());
+            core->effectsPosted = false;
+        });
+    }
+
+    bool effectsPosted = false; // with lock() held
 
 public:
     fluid_synth_t* synth = nullptr;
@@ -572,7 +604,7 @@ Player::~Player()
     AudioOutput& output = AudioOutput::instance();
     output.remove(m_core);
     std::lock_guard g(output.lock());
-    m_core->stop();
+    m_core->stop(false);
 }
 
 void Player::setFileName(const QString& path)
