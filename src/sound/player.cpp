@@ -30,9 +30,10 @@ namespace {
 
 // Notes still ringing when a tune ends by itself fade out over this long.
 constexpr int kTailFrames = kSampleRate * 3 / 2;
-// Reverb and chorus have died away (below -120 dB) two seconds after the last note.
+// Reverb and chorus die away (below -120 dB) within two seconds of the last note.
 constexpr int kEffectsFrames = kSampleRate * 2;
 constexpr int kEffectsChunk = 1024;
+constexpr float kEffectsGone = 1e-5f; // -100 dB
 
 // Sample rates a sound file may have; anything else is a damaged header (SDL's
 // converter even overflows on rates of a few hundred million).
@@ -458,27 +459,42 @@ private:
 
     bool repinPosted = false; // with lock() held
 
-    // With lock() held: renders the silent synth, in short pieces so that the
-    // audio thread never waits long, until its effects have died away or it
-    // plays again.
+    // With lock() held: renders the silent synth away from the output until
+    // its effects have died away or it plays again; a few short pieces at a
+    // time, behind whatever else the worker has to do (a new file's loading
+    // comes first), and the output lock only for one piece.
     void renderEffectsAway()
     {
         if (effectsPosted)
             return;
         effectsPosted = true;
+        effectsLeft = kEffectsFrames;
+        postEffectsPieces();
+    }
+
+    void postEffectsPieces()
+    {
         AudioOutput::instance().post([core = shared_from_this()] {
             std::vector<float> scratch(2 * kEffectsChunk);
-            for (int done = 0; done < kEffectsFrames; done += kEffectsChunk) {
-                std::lock_guard g(AudioOutput::instance().lock());
-                if (core->sounding || core->pending || !core->synth)
-                    break;
-                fluid_synth_write_float(core->synth, kEffectsChunk, scratch.data(), 0, 2, scratch.data(), 1, 2);
-            }
             std::lock_guard g(AudioOutput::instance().lock());
-            core->effectsPosted = false;
+            for (int piece = 0; piece < 8; ++piece) {
+                if (core->sounding || core->pending || !core->synth || core->effectsLeft <= 0) {
+                    core->effectsPosted = false;
+                    return;
+                }
+                fluid_synth_write_float(core->synth, kEffectsChunk, scratch.data(), 0, 2, scratch.data(), 1, 2);
+                core->effectsLeft -= kEffectsChunk;
+                float peak = 0;
+                for (float x : scratch)
+                    peak = std::max(peak, std::abs(x));
+                if (peak < kEffectsGone)
+                    core->effectsLeft = 0;
+            }
+            core->postEffectsPieces();
         });
     }
 
+    int effectsLeft = 0;        // with lock() held
     bool effectsPosted = false; // with lock() held
 
 public:
