@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <random>
 #include <cstdio>
 #include <sndfile.h>
 #include <vector>
@@ -182,12 +183,17 @@ Meting meet(ScreenId id, int rondes) {
     auto& speler = static_cast<sound::Player&>(muziek::mediaPlayer2());
     auto* volgende = s->findChild<QPushButton*>(QStringLiteral("cmdVolgende"));
     auto* nogEens = s->findChild<QPushButton*>(QStringLiteral("cmdNogEens"));
+    std::mt19937 fase(7);
     for (int r = 0; r < rondes; ++r) {
         for (int k = 1; k <= 10; ++k) {
             klikOp(s->findChild<Picture*>(QStringLiteral("img%1").arg(k % 4 + 1)));
             QCoreApplication::processEvents();
             if (k == 10) break;
             const int beeldenVoor = g_verf.beelden;
+            // A child clicks at any moment of the device's period; without
+            // this the loop locks to the device's rhythm (it waits for a first
+            // sample, then clicks) and every step meets it at the same phase.
+            QThread::usleep(std::uniform_int_distribution<int>(0, 10999)(fase));
             const qint64 t0 = nowNs();
             volgende->click();
             const qint64 t1 = nowNs();
