@@ -96,7 +96,7 @@ void ScreenHost::present(Screen* s) {
     if (QGuiApplication::platformName() != QLatin1String("offscreen")) s->raise();
     // The splash takes no keys or clicks: it need not become the active window,
     // which on X11 costs a round trip to the server before the first paint.
-    if (s->designSize() == QSizeF(800, 600)) s->activateWindow();
+    if (s->screenId() != ScreenId::frmIntro) s->activateWindow();
     if (m_shownAction) m_shownAction(s);
     s->toonWachtendeMeldingen();
 }
