@@ -127,9 +127,10 @@ def pauk():
     # base ring, legs and pedal
     u.append(ovaal(cx, 196, 52, 12, "#7d8695", 3))
     u.append(ovaal(cx, 196, 42, 8, "none", 1.5, stroke="#5a6272"))
-    for x1, x2 in ((44, 40), (136, 140), (90, 90)):
-        u.append(pad(f"M{x1},148 L{x2},{198 if x1 != 90 else 206}", sw=7))
-        u.append(pad(f"M{x1},148 L{x2},{198 if x1 != 90 else 206}", sw=3.5, stroke=ZILVER2))
+    # the struts run from the base ring up under the kettle, which they carry
+    for (x1, y1), (x2, y2) in (((32, 122), (40, 198)), ((148, 122), (140, 198)), ((90, 140), (90, 206))):
+        u.append(pad(f"M{x1},{y1} L{x2},{y2}", sw=7))
+        u.append(pad(f"M{x1},{y1} L{x2},{y2}", sw=3.5, stroke=ZILVER2))
     u.append(pad("M76,200 L104,200 L108,216 L72,216 Z", "#5a6272", 2.5))
     # the copper kettle
     u.append(pad(f"M{cx - rx},{cy} C{cx - rx},{cy + 86} {cx + rx},{cy + 86} {cx + rx},{cy} Z", KOPER, 3))
@@ -428,7 +429,8 @@ def harp():
     u.append(streep(27, 40, 27, 226, "#fff1b0", 2))
     u.append(pad("M16,30 L42,30 L38,14 Q29,2 20,14 Z", "#e8b04a", 3))
     u.append(pad("M14,234 L76,234 L80,254 L10,254 Z", "#c9793a", 3))
-    for x in (24, 32, 40, 48, 56, 64):
+    # seven pedals, one per note name: D C B for the left foot, E F G A for the right
+    for x in (20, 28, 36, 52, 60, 68, 76):
         u.append(rechthoek(x - 2, 250, 4, 8, ZILVER2, 1, 1.2))
     return 180, 260, u
 
@@ -468,13 +470,15 @@ def orgel():
         for i in (1, 2, 4, 5, 6, 8, 9, 11, 12, 13):
             u.append(rechthoek(58 + i * b - 2.2, y, 4.4, 9, LIJN, 0.6, 0.8))
     u.append(rechthoek(30, 152, 160, 8, HOUT3, 1, 2))
+    # the pedalboard: two octaves C..B, black keys grouped 2-3-2-3 as on a manual
     u.append(pad("M40,160 L180,160 L188,176 L32,176 Z", "#e9c48b", 2))
-    for i in range(1, 12):
-        x = 40 + i * 140 / 12
-        u.append(streep(x, 161, x - 4 + i * 0.7, 176, HOUT3, 1.2))
-    for i in (1, 2, 4, 5, 6, 8, 9):
-        x = 40 + i * 140 / 12
-        u.append(rechthoek(x - 3, 160, 6, 7, LIJN, 1, 0.8))
+    n = 14
+    for i in range(1, n):
+        x = 40 + i * 140 / n
+        u.append(streep(x, 161, x + (i - n / 2) * 0.6, 176, HOUT3, 1.2))
+    for i in (1, 2, 4, 5, 6, 8, 9, 11, 12, 13):
+        x = 40 + i * 140 / n
+        u.append(rechthoek(x - 2.6, 160, 5.2, 7, LIJN, 1, 0.8))
     return 220, 180, u
 
 
@@ -638,11 +642,14 @@ def _rietblazer(lengte, beker, stuk, d=12):
     b += beker
     b.append(rechthoek(-d / 2, -lengte, d, lengte - 14, EBBEN, 2, 2.5))
     b.append(streep(-d / 4, -lengte + 6, -d / 4, -20, EBBEN_GLANS, 2))
-    for y in (0.33, 0.62):
+    # the joints: bell, lower joint, upper joint
+    for y in (0.2, 0.58):
         b.append(rechthoek(-d / 2 - 1, -lengte * y - 3, d + 2, 6, ZILVER, 1.5, 1.8))
     b.append(streep(d / 2 - 1, -lengte + 10, d / 2 - 1, -22, ZILVER2, 1.5))
-    for i in range(7):
-        y = -lengte + 22 + i * (lengte - 60) / 6 + (8 if i > 2 else 0)
+    # six finger holes in front: three for the left hand on the upper joint, three for the
+    # right hand on the lower joint, none on the bell (the thumb hole is at the back)
+    for f in (0.9, 0.81, 0.72, 0.5, 0.41, 0.32):
+        y = -lengte * f
         b.append(cirkel(0, y, d * 0.3, ZILVER, 1.5))
         b.append(cirkel(0, y, 1.3, LIJN, 0))
     for y in (0.2, 0.5, 0.8):

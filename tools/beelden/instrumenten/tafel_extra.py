@@ -794,10 +794,12 @@ def draailier():
         u.append(streep(136, y, 186, y, SNAAR, 1.2))
     # pegbox with pegs and a carved scroll
     u.append(pad(f"M8,{cy - 24} L30,{cy - 26} L30,{cy + 10} L8,{cy + 8} Z", HOUT3, 2.5))
-    for x in (13, 20, 26):
-        u.append(pad(f"M{x},{cy - 24} L{x},{cy - 38}", sw=3.5))
-        u.append(pad(f"M{x},{cy - 24} L{x},{cy - 38}", sw=1.6, stroke="#f4e3c0"))
-        u.append(ovaal(x, cy - 41, 2.8, 3.6, "#f4e3c0", 1.4))
+    # one peg for each of the four strings, their heads staggered so that all four show
+    for i, x in enumerate((11.5, 16.5, 21.5, 26.5)):
+        top = cy - (44 if i % 2 else 36)
+        u.append(pad(f"M{x},{cy - 24} L{x},{top}", sw=3.5))
+        u.append(pad(f"M{x},{cy - 24} L{x},{top}", sw=1.6, stroke="#f4e3c0"))
+        u.append(ovaal(x, top - 3, 2.6, 3.4, "#f4e3c0", 1.4))
     u.append(cirkel(8, cy - 6, 8, HOUT3, 2.5))
     u.append(pad(f"M8,{cy - 6} m-3.5,0 a3.5,3.5 0 1 1 3.5,3.5", sw=1.5))
     return 220, 180, [groep(u, "translate(4,0)")]
