@@ -386,6 +386,8 @@ def contrabas():
         u.append(pad(f"M{x + 3 * s},172 C{x - 4 * s},182 {x + 6 * s},196 {x - 2 * s},208", sw=2.5))
         u.append(cirkel(x + 3 * s, 171, 2.2, LIJN, 0))
         u.append(cirkel(x - 2 * s, 209, 2.2, LIJN, 0))
+        # the notches halfway: the bridge's feet stand level with them
+        u.append(streep(x + 0.9 * s - 3.4, 189.5, x + 0.9 * s + 3.4, 189.5, LIJN, 1.6))
     # tailpiece, end pin
     u.append(pad("M82,218 L98,218 L94,246 L86,246 Z", EBBEN, 2))
     u.append(pad("M90,252 L90,260", sw=4))
@@ -398,15 +400,15 @@ def contrabas():
         for s in (-1, 1):
             u.append(pad(f"M{90 + s * 8},{y} L{90 + s * 14},{y}", sw=2))
             u.append(ovaal(90 + s * 17, y, 3.5, 3, ZILVER, 1.5))
-    u.append(pad("M84,30 L96,30 L101,172 L79,172 Z", EBBEN, 2))
+    u.append(pad("M84,30 L96,30 L100.5,158 L79.5,158 Z", EBBEN, 2))
     # bridge
-    u.append(pad("M76,206 L104,206 L102,199 Q90,194 78,199 Z", "#f0c987", 2))
-    u.append(pad("M80,206 L80,211 L86,211 M100,206 L100,211 L94,211", sw=2))
+    u.append(pad("M76,184 L104,184 L102,177 Q90,172 78,177 Z", "#f0c987", 2))
+    u.append(pad("M80,184 L80,189.5 L86,189.5 M100,184 L100,189.5 L94,189.5", sw=2))
     for i, x in enumerate(verdeel(86, 94, 4)):
         xb = 80 + i * 6.7
         xs = 86 + i * 2.7
-        u.append(streep(x, 30, xb, 198, SNAAR, 1.3))
-        u.append(streep(xb, 198, xs, 220, SNAAR, 1.3))
+        u.append(streep(x, 30, xb, 176, SNAAR, 1.3))
+        u.append(streep(xb, 176, xs, 220, SNAAR, 1.3))
     u.append(rechthoek(82, 28, 16, 3, "#f4f1ea", sw=1))
     return 180, 260, u
 
