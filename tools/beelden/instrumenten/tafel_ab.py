@@ -342,32 +342,34 @@ def trombone():
 def fagot():
     u = []
     HOUT_F = "#a4552e"
-    # long joint and bell (back), wing joint (front), joined in the boot
-    u.append(rechthoek(70, 14, 18, 160, HOUT_F, 2, 2.5))
-    u.append(rechthoek(68, 6, 22, 12, "#f4ecd8", 2, 2.5))           # bell ring
-    u.append(rechthoek(69, 92, 20, 5, ZILVER, 1, 1.8))
-    u.append(rechthoek(88, 84, 18, 92, HOUT_F, 2, 2.5))
-    u.append(rechthoek(87, 80, 20, 6, ZILVER, 1, 1.8))
-    u.append(pad("M68,168 L108,168 L108,204 Q108,214 98,214 L78,214 Q68,214 68,204 Z", HOUT_F, 2.5))
-    u.append(rechthoek(67, 166, 42, 6, ZILVER, 1, 1.8))
-    u.append(pad("M70,204 Q88,212 106,204", sw=1.5, stroke=ZILVER))
-    for x in (75, 94):
-        u.append(streep(x, 20 if x == 75 else 90, x, 164, "#c77a4e", 2))
-    # finger holes and keys
-    for y in (104, 118, 132):
-        u.append(cirkel(97, y, 3, LIJN, 0))
-    for y in (180, 190):
-        u.append(cirkel(88, y, 3, LIJN, 0))
-    for y in (30, 46, 62, 142, 152):
-        u.append(rechthoek(79, y, 4, 10, ZILVER, 1.5, 1.2))
-        u.append(streep(81, y, 81, y + 16, ZILVER2, 1.2))
-    for y in (176, 194):
-        u.append(rechthoek(100, y, 10, 4, ZILVER, 1.5, 1.2))
+    # about 1.3 m high and slim: the long joint with the bell (back) and the wing joint
+    # (front) stand side by side in the boot, where the tube turns back up
+    u.append(rechthoek(80, 24, 12, 156, HOUT_F, 2, 2.5))                  # long joint
+    u.append(pad("M79,26 L79,8 Q86,4 93,8 L93,26 Z", HOUT_F, 2.5))         # bell
+    u.append(rechthoek(78.5, 4, 15, 6, "#f4ecd8", 2, 2.2))                # bell ring
+    u.append(rechthoek(79, 24, 14, 4, ZILVER, 1, 1.6))
+    u.append(pad("M92,176 L92,100 Q92,94 97,92 L104,92 L104,176 Z", HOUT_F, 2.5))   # wing joint
+    u.append(rechthoek(91.5, 90, 13, 4, ZILVER, 1, 1.6))
+    u.append(pad("M79,172 L105,172 L105,206 Q105,216 96,216 L88,216 Q79,216 79,206 Z", HOUT_F, 2.5))
+    u.append(rechthoek(78, 170, 28, 5, ZILVER, 1, 1.6))
+    u.append(pad("M81,208 Q92,213 103,208", sw=1.3, stroke=ZILVER))
+    u.append(streep(84, 30, 84, 166, "#c77a4e", 1.8))
+    u.append(streep(96, 100, 96, 166, "#c77a4e", 1.8))
+    # left thumb keys along the long joint
+    for y in (40, 58, 76, 140):
+        u.append(rechthoek(86, y, 3.5, 9, ZILVER, 1.5, 1.1))
+        u.append(streep(87.8, y + 9, 87.8, y + 15, ZILVER2, 1.1))
+    # three finger holes for the left hand on the wing joint, three for the right on the boot
+    for y in (110, 124, 138, 182, 193, 204):
+        u.append(cirkel(99, y, 2.6, LIJN, 0))
+    u.append(cirkel(99, 182, 4.2, "none", 1.1, stroke=ZILVER2))        # ring key round the first
+    for y in (178, 196):
+        u.append(rechthoek(103, y, 7, 3.5, ZILVER, 1.5, 1.1))          # right thumb keys
     # the bent metal bocal with the double reed
-    u.append(buis("M97,80 C97,60 102,48 118,44 C130,41 134,38 140,32", ZILVER, 3))
-    u.append(pad("M139,33 L147,23 L152,27 L143,36 Z", "#e2b86a", 1.5))
-    u.append(pad("M139,33 L142,30 L146,34 L143,36 Z", "#c0392b", 1.2))
-    return 180, 220, [groep(u, "rotate(-8 90 120)")]
+    u.append(buis("M98,92 C98,70 102,58 116,52 C126,48 130,44 134,38", ZILVER, 2.6))
+    u.append(pad("M133,39 L140,30 L144,33 L137,42 Z", "#e2b86a", 1.4))
+    u.append(pad("M133,39 L136,36 L139,39 L137,42 Z", "#c0392b", 1.1))
+    return 180, 220, [groep(u, "rotate(-8 92 120)")]
 
 
 def woodblock():
