@@ -416,26 +416,42 @@ def contrabas():
 def hoorn():
     u = []
     m = MESSING
-    # the bell, pointing backwards (to the right), grows out of the coil
-    u.append(pad("M104,138 C130,140 150,130 170,108 L196,76 L196,168 L172,146 "
-                 "C152,150 130,152 104,150 Z", m))
-    u.append(ovaal(196, 122, 8, 46, MESSING2))
-    u.append(vlak("M112,141 C136,142 156,128 178,102 L183,106 C160,132 138,146 112,146 Z", MESSING_GLANS))
-    # the coiled tube: three turns
-    u.append(buis("M84,146 A50,50 0 1 1 134,96 A50,50 0 0 1 84,146", m, 9))
-    u.append(buis("M84,134 A38,38 0 1 1 122,96 A38,38 0 0 1 84,134", m, 6))
-    u.append(buis("M84,122 A26,26 0 1 1 110,96", m, 5))
-    # lead pipe to the mouthpiece
-    u.append(buis("M60,110 C46,122 32,128 18,132", m, 5))
-    u.append(pad("M4,126 L4,138 C8,138 10,134 16,133 L22,133 L22,130 L16,130 C10,130 8,126 4,126 Z",
+    cx, cy = 88, 98
+
+    def spiraal(r0, r1, g0, g1, stappen=90):
+        """Points of a coil from angle g0 to g1 (degrees) while the radius grows from r0 to r1."""
+        pts = []
+        for i in range(stappen + 1):
+            t = i / stappen
+            g = math.radians(g0 + (g1 - g0) * t)
+            r = r0 + (r1 - r0) * t
+            pts.append(f"{cx + r * math.cos(g):.1f},{cy + r * math.sin(g):.1f}")
+        return "M" + " L".join(pts)
+
+    # one tube from the mouthpiece to the bell: lead pipe, the three valves, then two and a half
+    # turns of the coil widening outwards, and out into the bell
+    kleppen = ((50, 62), (63, 53), (77, 46))
+    u.append(buis("M26,124 C30,104 36,78 50,62", m, 5))                         # lead pipe
+    u.append(buis(spiraal(16, 57, 990, 90, 160), m, 6.5))                      # the coil
+    u.append(buis("M50,62 L63,53 L77,46 C100,40 106,82 88,82", m, 6))         # through the valves
+    # the bell grows out of the coil's last turn, pointing backwards
+    u.append(pad("M88,151 C126,150 160,132 198,88 L198,172 C160,166 126,158 88,158 Z", m))
+    u.append(ovaal(198, 130, 8, 42, MESSING2))
+    u.append(vlak("M104,151 C134,150 160,136 186,108 L190,112 C164,140 136,155 104,155 Z", MESSING_GLANS))
+    # mouthpiece
+    u.append(pad("M12,118 L8,130 C12,131 15,128 20,128 L26,128 L27,125 L21,124 C16,123 15,119 12,118 Z",
                  ZILVER, 2))
-    # three rotary valves with their levers
-    for x, y in ((62, 78), (76, 70), (90, 64)):
-        u.append(cirkel(x, y, 8.5, m, 2.5))
-        u.append(cirkel(x, y, 4, MESSING2, 1.5))
-        u.append(pad(f"M{x - 3},{y - 8} L{x - 14},{y - 28}", sw=4.5))
-        u.append(pad(f"M{x - 3},{y - 8} L{x - 14},{y - 28}", sw=2, stroke=ZILVER))
-        u.append(ovaal(x - 15, y - 31, 5, 3.5, ZILVER, 1.8))
+    # three rotary valves: round casings with caps, each turned by a flat lever
+    # (the keys lie side by side under the left hand's fingers, beside the lead pipe)
+    for i, (x, y) in enumerate(kleppen):
+        u.append(cirkel(x, y, 8, m, 2.5))
+        u.append(cirkel(x, y, 5, MESSING2, 1.5))
+        u.append(streep(x, y, x - 4, y + 4, LIJN, 2))                          # crank on the rotor
+        kx, ky = 30 + i * 9, 86 - i * 4                                       # the key's hinge
+        u.append(streep(x - 4, y + 4, kx + 6, ky - 4, ZILVER2, 1.6))           # linkage
+        u.append(pad(f"M{kx},{ky} L{kx - 14},{ky + 20}", sw=7))
+        u.append(pad(f"M{kx},{ky} L{kx - 14},{ky + 20}", sw=4, stroke=ZILVER))
+        u.append(cirkel(kx, ky, 2.2, ZILVER2, 1.2))
     return 220, 180, u
 
 
