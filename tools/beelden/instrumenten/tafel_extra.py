@@ -177,10 +177,28 @@ def viool():
     return 180, 220, u
 
 
+def _altsleutel():
+    """A scrap of staff with the alto clef: the clef a viola reads and hardly any other instrument."""
+    u = [rechthoek(0, 0, 36, 34, "#fbf6e8", 3, 2)]
+    lijnen = [7 + i * 5 for i in range(5)]
+    for y in lijnen:
+        u.append(streep(3, y, 33, y, LIJN, 1))
+    mid = lijnen[2]
+    u.append(rechthoek(6, lijnen[0] - 2.5, 3.6, lijnen[4] - lijnen[0] + 5, LIJN, 0, 0))
+    u.append(rechthoek(11, lijnen[0] - 2.5, 1.3, lijnen[4] - lijnen[0] + 5, LIJN, 0, 0))
+    for z in (-1, 1):                     # the two bows of the C meet on the middle line: C4
+        u.append(pad(f"M13,{mid} L16,{mid + z * 3.5} C26,{mid + z * 2} 27,{mid + z * 12.5} 19.5,{mid + z * 11.5}",
+                     sw=2.2))
+        u.append(cirkel(20, mid + z * 9.6, 2.4, LIJN, 0))
+    return u
+
+
 def altviool():
     s = SCHAAL_VIOOL
     u = [groep(_strijker(s, ALTVIOOL, "#93461b"), "translate(90,86) rotate(-12)")]
     u.append(groep(_strijkstok(74 * s, s), "translate(16,204) rotate(-51)"))
+    # the clef tells a viola from a violin, which a drawing of the body alone cannot
+    u.append(groep(_altsleutel(), "translate(4,6)"))
     return 180, 220, u
 
 
