@@ -155,7 +155,8 @@ class EindeScreen : public Screen {
     Q_PROPERTY(QString naam READ naam WRITE setNaam)
 public:
     EindeScreen() : Screen(ScreenId::frmEinde) {
-        m_kat = picture(QStringLiteral("imgKat"), QRectF(250, 30, 300, 340), QString(), QStringLiteral("Tekening van een kat"));
+        // The start screen's cat, in the same shape as there: centred, as high as before.
+        m_kat = picture(QStringLiteral("imgKat"), QRectF(267, 30, 266, 340), QString(), QStringLiteral("Tekening van een kat"));
         label(QStringLiteral("Label2"), QRectF(180, 392, 170, 34), QStringLiteral("Bedankt,  "),
               stijl(15.75, true, kleuren::rood, Qt::AlignRight | Qt::AlignVCenter));
         TextStyle naam = stijl(18, true, kleuren::paars, Qt::AlignLeft | Qt::AlignVCenter);

@@ -569,12 +569,20 @@ def kwis19():
 
 TEKENINGEN = {f"kwis{n}": globals()[f"kwis{n}"] for n in range(8, 20)}
 
+# The place (width, height in design units) where each drawing's screen shows it: the
+# screens stretch a picture over its place, so each drawing is given that shape
+# (vorm.py). tests/test_beeld_vorm.cpp fails when a screen and this table part.
+PLEK = {"kwis8": (188, 470), "kwis9": (188, 470), "kwis10": (228, 200), "kwis11": (228, 200),
+        "kwis12": (184, 440), "kwis13": (228, 252), "kwis14": (210, 252), "kwis15": (210, 252),
+        "kwis16": (217, 260), "kwis17": (200, 240), "kwis18": (200, 240), "kwis19": (200, 240)}
+
 
 def main():
+    import vorm
     doel = sys.argv[1] if len(sys.argv) > 1 else os.path.join(WORTEL, "resources", "beelden")
     for naam, maak in TEKENINGEN.items():
         with open(os.path.join(doel, naam + ".svg"), "w", encoding="utf-8") as uit:
-            uit.write(maak())
+            uit.write(vorm.herschik(maak(), *PLEK[naam]))
     print(f"{len(TEKENINGEN)} drawings in {os.path.normpath(doel)}")
 
 
