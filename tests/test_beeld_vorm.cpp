@@ -3,7 +3,6 @@
 // children squashed or pulled wide. Every screen is opened as the program opens
 // it, so a new screen or a new picture is checked without a change here.
 #include "app/paths.h"
-#include "app/screenhost.h"
 #include "app/widgets.h"
 #include "quiz/questionfile.h"
 #include "testkit.h"
@@ -13,6 +12,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
+#include <cmath>
 
 using namespace testkit;
 
@@ -47,16 +47,9 @@ private slots:
     void everyScreensDrawingsHaveTheShapeOfTheirPlace() {
         const QSet<QString> vanVragen = vraagbeelden();
         QVERIFY(!vanVragen.isEmpty());
-        auto& host = ScreenHost::instance();
         QStringList fouten;
         int bekeken = 0;
-        for (int i = 0; i < kScreenCount; ++i) {
-            const ScreenId id = ScreenId(i);
-            if (!host.isAvailable(id)) continue;
-            reset();
-            if (id != ScreenId::frmStart && id != ScreenId::frmIntro) host.loadHidden(ScreenId::frmStart);
-            Screen* s = host.open(id);
-            QVERIFY(s);
+        elkScherm([&](ScreenId id, Screen* s) {
             for (Picture* p : s->findChildren<Picture*>()) {
                 const QString bron = p->source();
                 // Notation pieces are parts of a staff, sized by its geometry (test_beeld_inhoud).
@@ -84,7 +77,7 @@ private slots:
                                   .arg(plaats.height())
                                   .arg(rek, 0, 'f', 2);
             }
-        }
+        });
         for (const QString& f : fouten) qWarning("%s", qPrintable(f));
         QVERIFY2(fouten.isEmpty(), qPrintable(QStringLiteral("%1 drawings out of shape (listed above)").arg(fouten.size())));
         QVERIFY(bekeken >= 20);

@@ -66,16 +66,7 @@ private slots:
 
     // Opens every screen that exists and checks what a child and a screen reader meet there.
     void everyScreenFitsItsTextsAndNamesItsControls() {
-        auto& host = ScreenHost::instance();
-        int geopend = 0;
-        for (int i = 0; i < kScreenCount; ++i) {
-            const ScreenId id = ScreenId(i);
-            if (!host.isAvailable(id)) continue;
-            reset();
-            if (id != ScreenId::frmStart && id != ScreenId::frmIntro) host.loadHidden(ScreenId::frmStart);
-            Screen* s = host.open(id);
-            QVERIFY(s);
-            ++geopend;
+        const int geopend = elkScherm([](ScreenId id, Screen* s) {
             const QString naam = screenName(id);
             QVERIFY2(!s->windowTitle().isEmpty() || id == ScreenId::frmIntro, qPrintable(naam));
             for (Caption* c : s->findChildren<Caption*>()) {
@@ -97,7 +88,7 @@ private slots:
                 QVERIFY2(!w->accessibleName().trimmed().isEmpty(),
                          qPrintable(naam + "." + w->objectName() + " heeft geen toegankelijke naam"));
             }
-        }
+        });
         QVERIFY(geopend >= 4);
     }
 };

@@ -63,4 +63,20 @@ void naarStartscherm() {
     QVERIFY(zichtbaar(ScreenId::frmStart));
 }
 
+int elkScherm(const std::function<void(ScreenId, Screen*)>& doe) {
+    auto& host = ScreenHost::instance();
+    int geopend = 0;
+    for (int i = 0; i < kScreenCount && !QTest::currentTestFailed(); ++i) {
+        const ScreenId id = ScreenId(i);
+        if (!host.isAvailable(id)) continue;
+        reset();
+        if (id != ScreenId::frmStart && id != ScreenId::frmIntro) host.loadHidden(ScreenId::frmStart);
+        Screen* s = host.open(id);
+        if (!QTest::qVerify(s != nullptr, "host.open", qPrintable(screenName(id)), __FILE__, __LINE__)) break;
+        ++geopend;
+        doe(id, s);
+    }
+    return geopend;
+}
+
 } // namespace testkit

@@ -59,4 +59,9 @@ QString tekstVan(ScreenId id, const QString& name);
 // Runs start-up: splash, first tick, introduction, Verder: the start screen shows.
 void naarStartscherm();
 
+// Opens every screen that exists, each in a fresh program with the start screen
+// loaded behind it as at run time, and hands it to `doe`; stops at the first
+// failure. Returns how many screens were opened.
+int elkScherm(const std::function<void(ScreenId, Screen*)>& doe);
+
 } // namespace testkit
