@@ -52,6 +52,8 @@ def toon(naam):
 
 def _maten(tekst, maat):
     """Splits 'a b c | d e |' into bars; yields (tokens, bar length)."""
+    # lines starting with "#" are comments (the words of a phrase, for reading)
+    tekst = "\n".join(r for r in tekst.split("\n") if not r.strip().startswith("#"))
     maten = [m.split() for m in tekst.replace("\n", " ").split("|")]
     maten = [m for m in maten if m]
     uit = []
@@ -369,36 +371,49 @@ MAROKKO_AKK = """
 """
 
 LIEDEREN = [
-    # Das Lied der Deutschen (Haydn), third stanza. Written in G, sung in E flat.
-    # 4/4 with a half-bar upbeat; lines 1-2 and 3-4 share their music.
+    # Das Lied der Deutschen (Haydn), third stanza, all eight lines. Written in G, sung in E flat.
+    # Compared note by note with the hymn tune AUSTRIA in the Musicam Ecclesiae LilyPond hymnal
+    # (AUSTRIA 87 87 D, Haydn 1797) and with the "Emperor Hymn" note list of a public harmonica
+    # song book (Haydn, Hob. XXVIa:43, in E flat); both agree, both start on the downbeat.
+    # Lines 1-2 and 3-4 share their music; the last line ends on the tonic.
     Lied("duitsland", "Das Lied der Deutschen", 72, 4, """
-        G4/1.5/Ei- A4/.5/nig- |
-        B4/1/keit A4/1/und C5/1/Recht B4/1/und |
-        A4/.5/Frei- F#4/.5/~ G4/1/heit E5/1/fur D5/1/das |
-        C5/1/deut- B4/1/sche A4/1/Va- B4/.5/ter- G4/.5/~ |
-        D5/2/land! G4/1.5/Da- A4/.5/nach |
-        B4/1/lasst A4/1/uns C5/1/al- B4/1/le |
-        A4/.5/stre- F#4/.5/~ G4/1/ben E5/1/bru- D5/1/der- |
-        C5/1/lich B4/1/mit A4/1/Herz B4/.5/und G4/.5/~ |
-        D5/2/Hand! A4/1/Ei- A4/1/nig- |
-        B4/1/keit G4/1/und A4/1/Recht B4/.5/und C5/.5/~ |
-        B4/1/Frei- G4/1/heit A4/1/sind B4/.5/des C5/.5/~ |
-        B4/1/Glu- A4/1/ckes G4/1/Un- A4/1/ter- |
-        D4/4/pfand
+        # Einigkeit und Recht und Freiheit fur das deutsche Vaterland!
+        G4/1.5/Ei- A4/.5/nig- B4/1/keit A4/1/und |
+        C5/1/Recht B4/1/und A4/.5/Frei- F#4/.5/~ G4/1/heit |
+        E5/1/fur D5/1/das C5/1/deut- B4/1/sche |
+        A4/1/Va- B4/.5/ter- G4/.5/~ D5/2/land! |
+        # Danach lasst uns alle streben bruderlich mit Herz und Hand!
+        G4/1.5/Da- A4/.5/nach B4/1/lasst A4/1/uns |
+        C5/1/al- B4/1/le A4/.5/stre- F#4/.5/~ G4/1/ben |
+        E5/1/bru- D5/1/der- C5/1/lich B4/1/mit |
+        A4/1/Herz B4/.5/und G4/.5/~ D5/2/Hand! |
+        # Einigkeit und Recht und Freiheit sind des Gluckes Unterpfand;
+        A4/1/Ei- B4/1/nig- A4/.5/keit F#4/.5/~ D4/1/und |
+        C5/1/Recht B4/1/und A4/.5/Frei- F#4/.5/~ D4/1/heit |
+        D5/1/sind C5/1/des B4/1.5/Glu- B4/.5/ckes |
+        C#5/1.5/Un- C#5/.5/ter- D5/2/pfand; |
+        # bluh im Glanze dieses Gluckes, bluhe, deutsches Vaterland!
+        G5/1.5/bluh F#5/.5/im E5/1/Glan- D5/1/ze |
+        E5/1.5/die- D5/.5/ses D5/.5/Glu- C5/.5/~ B4/1/ckes, |
+        A4/1/blu- B4/.5/he, C5/.5/~ D5/.5/deut- E5/.5/~ C5/.5/sches A4/.5/~ |
+        G4/1/Va- A4/1/ter- G4/2/land!
     """, """
-        G:2 |
-        G:1 D7:1 C:1 G:1 |
-        D7:1 G:1 C:1 G:1 |
-        Am:1 G:1 D:1 Em:1 |
-        D:2 G:2 |
-        G:1 D7:1 C:1 G:1 |
-        D7:1 G:1 C:1 G:1 |
-        Am:1 G:1 D:1 Em:1 |
-        D:2 D:2 |
-        G:2 D:1 G:1 |
-        G:2 D:1 G:1 |
-        G:1 D/F#:1 Em:1 A7:1 |
-        D:4
+        G:3 D7:1 |
+        C:1 G:1 D7:1 G:1 |
+        C:1 G:1 Am:1 G:1 |
+        D7:1 G:1 D:2 |
+        G:3 D7:1 |
+        C:1 G:1 D7:1 G:1 |
+        C:1 G:1 Am:1 G:1 |
+        D7:1 G:1 D:2 |
+        D:1 G:1 D:2 |
+        Am:1 G:1 D:2 |
+        G:1 Am:1 Em:1 E7:1 |
+        A7:2 D:2 |
+        G:1 D:1 C:1 G:1 |
+        Am:1.5 D7:1.5 G:1 |
+        D7:1 G:1 C:1 D7:1 |
+        G:1 D7:1 G:2
     """, transpositie=-4, grondtoon=7),
 
     # La Marseillaise, in G: "Allons enfants ... l'etendard sanglant est leve" (twice).
@@ -428,28 +443,40 @@ LIEDEREN = [
         G:4
     """, stijl="harmonie"),
 
-    # La Brabanconne, written in C, played in B flat: "O Belgique, o mere cherie ...".
-    # Checked against one transcription only.
+    # La Brabanconne, written in C, played in B flat: the first half of the first stanza, in the
+    # version taught in Belgian schools (a public guitar song book's "version de l'enseignement
+    # officiel", with the words under the notes). The piano setting in anpar/oz-project-fsa12
+    # (src/example.dj.oz) agrees in the first phrase only and from the second bar on gives the
+    # instrumental line; the sung version ends "grande et belle" on the tonic.
     Lied("belgie", "La Brabanconne", 62, 4, """
+        # O Belgique, o mere cherie,
         G4/.5/O E4/.75/Bel- F4/.25/gi- |
-        G4/1/que, A4/.75/o B4/.25/me- C5/.75/re B4/.25/che- C5/.75/ri- E5/.25/e, |
-        G4/1.5/A B4/.25/toi A4/.25/~ G4/.5/nos r/.5 B4/.75/coeurs, C5/.25/a |
-        D5/1/toi D5/.75/nos D5/.25/bras, D5/.75/a E5/.125/toi D5/.125/~ C5/.75/no- B4/.25/tre |
-        C5/.5/sang, r/.5 E5/1.75/o B4/.25/Pa- C5/.75/tri- A4/.25/e! |
-        G4/1/Nous A4/.75/le B4/.25/ju- C5/.75/rons B4/.25/tous, C5/.75/tu D5/.25/vi- |
-        B4/1.5/vras! D5/.25/Tu C5/.25/~ B4/.5/vi- r/.5 B4/.75/vras A4/.25/tou- |
-        G4/1/jours G4/.75/gran- B4/.25/de D5/1/et C5/.75/bel- A4/.25/le |
-        G4/4/~
+        G4/1/que, A4/.75/o B4/.25/me- C5/.75/re B4/.25/~ C5/.75/che- E5/.25/~ |
+        G4/2/ri- G4/.5/e, r/.25 B4/.25/A B4/.75/toi C5/.25/nos |
+        # A toi nos coeurs, a toi nos bras,
+        D5/2/coeurs, r/.5 D5/.5/a C5/.75/toi B4/.25/nos |
+        C5/2/bras; r/1.5 A4/.5/A |
+        # A toi notre sang, o Patrie!
+        G4/1/toi A4/.75/no- B4/.25/tre C5/.75/sang, B4/.25/~ C5/.75/o D5/.25/Pa- |
+        B4/2/tri- B4/.5/e! r/1.5 |
+        # Nous le jurons tous: tu vivras!
+        G4/.5/Nous G4/.5/le G4/.5/ju- B4/.5/rons D5/1/tous, C5/.75/tu A4/.25/vi- |
+        G4/2/vras! r/1 A4/.75/Tu G4/.25/vi- |
+        # Tu vivras toujours grande et belle
+        G4/1.5/vras G4/.5/tou- G4/1/jours A4/.75/grande B4/.25/et |
+        D5/2/bel- C5/2/le
     """, """
         G7:1.5 |
         C:4 |
-        C:4 |
+        G:4 |
         G:4 |
         C:4 |
-        C:2 Am:1 C:1 |
+        C:2 F:1 G:1 |
         G:4 |
-        G:2 D7:2 |
-        G:4
+        G:3 F:1 |
+        C:4 |
+        C:3 G:1 |
+        G:2 C:2
     """, transpositie=-2, grondtoon=0),
 
     # Hatikvah, in D minor: the first half (its two lines of music; the second ends on the tonic).
