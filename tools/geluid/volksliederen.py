@@ -417,6 +417,8 @@ LIEDEREN = [
     """, transpositie=-4, grondtoon=7),
 
     # La Marseillaise, in G: "Allons enfants ... l'etendard sanglant est leve" (twice).
+    # Compared with andrewminer/music src/scores/clarinet-solo/marseillaise.ly (same notes, in G)
+    # and, for the rhythm, the Desain & Honing national-anthems data set (FRANCE).
     Lied("frankrijk", "La Marseillaise", 76, 4, """
         D4/.75/Al- D4/.25/lons |
         G4/1/en- G4/1/fants A4/1/de A4/1/la |
@@ -480,6 +482,8 @@ LIEDEREN = [
     """, transpositie=-2, grondtoon=0),
 
     # Hatikvah, in D minor: the first half (its two lines of music; the second ends on the tonic).
+    # Compared with a public Python note list of Hatikva (hatikva_melody, in D minor, same notes)
+    # and, for the rhythm, the Desain & Honing data set (ISRAEL).
     Lied("israel", "Hatikvah", 60, 4, """
         D4/.5/Kol E4/.5/od F4/.5/ba- G4/.5/le- A4/1/vav A4/1/pe- |
         Bb4/.5/ni- A4/.5/~ Bb4/.5/ma, D5/.5/~ A4/2/~ |
@@ -501,7 +505,9 @@ LIEDEREN = [
     """, grondtoon=2),
 
     # Het Wilhelmus, first stanza, lines 1-4 (lines 3-4 repeat the music of 1-2),
-    # in G with the 3/2 bar at each line end, as it is notated today.
+    # in G with the 3/2 bar at each line end, as it is notated today. The rhythm agrees with the
+    # Desain & Honing data set (NETHERLANDS); lilypond/lilypond input/wilhelmus.ly is Valerius'
+    # 1626 version, which differs in the ornaments of each line's middle (not the one sung today).
     Lied("nederland", "Wilhelmus", 54, 4, """
         D4/1/Wil- |
         G4/1/hel- G4/1/mus A4/.5/van B4/.5/Nas- C5/.5/sou- A4/.5/~ |
@@ -521,8 +527,11 @@ LIEDEREN = [
     """, grondtoon=7),
 
     # Istiklal Marsi (Zeki Ungor), the first two lines, in B flat. The rhythm follows the
-    # printed anthem; the pitches are written from memory and still have to be checked
-    # note by note against the official score.
+    # printed anthem and agrees note for note with the Desain & Honing national-anthems data
+    # set (TURKEY). The pitches are NOT the anthem: it is sung in a minor key. No written
+    # notation of the pitches that we could check against a second one has been found yet
+    # (the buzzer programs found are one copied, simplified tune in F minor with an invented
+    # rhythm), so this stays as it is until two independent notations are at hand.
     Lied("turkije", "Istiklal Marsi", 58, 4, """
         F4/1/Kork- |
         Bb4/1/ma, Bb4/1/son- C5/1/mez D5/.75/bu Eb5/.25/sa- |
@@ -544,6 +553,8 @@ LIEDEREN = [
     """, stijl="harmonie", grondtoon=10),
 
     # The Star-Spangled Banner, in B flat, 3/4: "O say can you see ... gallantly streaming".
+    # Compared with andrewminer/music src/clarinet-solo/star-spangled-banner.ly (B flat) and
+    # lilypond/lilypond input/star-spangled-banner.ly (in D): the same notes.
     Lied("usa", "The Star-Spangled Banner", 84, 3, """
         F4/.75/O D4/.25/say |
         Bb3/1/can D4/1/you F4/1/see, |
@@ -582,7 +593,8 @@ LIEDEREN = [
         Bb:4
     """, stijl="harmonie", grondtoon=10),
 
-    # God Save the King, in G, 3/4, the whole first verse.
+    # God Save the King, in G, 3/4, the whole first verse. The rhythm agrees with the Desain &
+    # Honing data set (GREAT-BRITAIN) note for note.
     Lied("engeland", "God Save the King", 72, 3, """
         G4/1/God G4/1/save A4/1/our |
         F#4/1.5/gra- G4/.5/cious A4/1/King, |
@@ -616,12 +628,17 @@ LIEDEREN = [
     """, grondtoon=7),
 
     # Hymne Cherifien (Leo Morgan), the opening, in C, 2/4; the band plays it twice. As for
-    # Turkey: rhythm from the printed anthem, pitches from memory, not yet checked.
+    # Turkey: rhythm from the printed anthem (the Desain & Honing data set, MOROCCO, agrees
+    # but for bar 11, which it has as dotted eighth, sixteenth, quarter), pitches from memory:
+    # no written notation of the pitches has been found to check them against yet.
     Lied("marokko", "Hymne Cherifien", 88, 2, MAROKKO + "|" + MAROKKO, MAROKKO_AKK + "|" + MAROKKO_AKK,
          stijl="harmonie", grondtoon=0),
 ]
 
-# Ode an die Freude (Beethoven), the European anthem, in D: all four lines.
+# Ode an die Freude (Beethoven), the European anthem, in D: all four lines. Compared with
+# polarwinkel/LiberCantorum scores/Freude_schoener_Goetterfunken/score.ly (in C; the same notes,
+# but "Al-le" enters a beat early, Beethoven's syncopation, where we keep the plain entry) and,
+# for lines 1-2, a public guitar song book's "Hymne a la joie" (the same notes).
 EUROPA = Lied("europa", "Ode an die Freude", 96, 4, """
     F#4/1/Freu- F#4/1/de, G4/1/schö- A4/1/ner |
     A4/1/Göt- G4/1/ter- F#4/1/fun- E4/1/ken, |
