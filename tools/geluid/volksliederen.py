@@ -412,7 +412,7 @@ LIEDEREN = [
         A7:2 D:2 |
         G:1 D:1 C:1 G:1 |
         Am:1.5 D7:1.5 G:1 |
-        D7:1 G:1 C:1 D7:1 |
+        D7:1 G:2 D7:1 |
         G:1 D7:1 G:2
     """, transpositie=-4, grondtoon=7),
 
@@ -471,13 +471,13 @@ LIEDEREN = [
         G7:1.5 |
         C:4 |
         G:4 |
-        G:4 |
+        G:3 C/G:1 |
         C:4 |
-        C:2 F:1 G:1 |
+        C:1 F:1 C:2 |
         G:4 |
         G:3 F:1 |
-        C:4 |
-        C:3 G:1 |
+        C:3 F:1 |
+        C:3 D7:1 |
         G:2 C:2
     """, transpositie=-2, grondtoon=0),
 
