@@ -67,7 +67,7 @@ FAMILIES = {
                           "elektrische gitaar"},
 }
 
-VARIATIES = {"1": "van majeur naar mineur", "2": "ander tempo"}
+VARIATIES = {"1": "majeur wordt mineur", "2": "ander tempo"}
 
 
 class Fout(Exception):
