@@ -526,31 +526,36 @@ LIEDEREN = [
         D:2 G:4
     """, grondtoon=7),
 
-    # Istiklal Marsi (Zeki Ungor), the first two lines, in B flat. The rhythm follows the
+    # Istiklal Marsi (Osman Zeki Ungor), the first two lines, in F minor. The rhythm follows the
     # printed anthem and agrees note for note with the Desain & Honing national-anthems data
-    # set (TURKEY). The pitches are NOT the anthem: it is sung in a minor key. No written
-    # notation of the pitches that we could check against a second one has been found yet
-    # (the buzzer programs found are one copied, simplified tune in F minor with an invented
-    # rhythm), so this stays as it is until two independent notations are at hand.
+    # set (TURKEY). Pitches compared with two buzzer programs written apart from each other: a
+    # public Arduino robot-arm library (ARMBOT istiklalMarsiCal, letter names, in F minor, the
+    # verses labelled with their words) and a public C# Console.Beep exercise (Turkish solfege
+    # with octave numbers, in E minor, band introduction and fills included). Both give these
+    # pitches; they differ only in two sixteenths: "al" (the C# one has C, the Arduino one leaves
+    # it out in verse 1) and the middle of the triplet "Son-me-den" (B natural in the C# one
+    # both times, B flat then B natural in the Arduino one): here C and B natural.
     Lied("turkije", "Istiklal Marsi", 58, 4, """
-        F4/1/Kork- |
-        Bb4/1/ma, Bb4/1/son- C5/1/mez D5/.75/bu Eb5/.25/sa- |
-        F5/3/fak- Eb5/1/lar- |
-        D5/1/da C5/1/yu- Bb4/.75/zen A4/.25/al Bb4/.75/san- C5/.25/~ |
-        D5/3/cak; F4/.333333/Son- G4/.333333/me- A4/.333334/den |
-        Bb4/1/yur- C5/1.75/du- D5/.25/mun Eb5/.75/us- D5/.25/tun- |
-        C5/.75/de Bb4/.25/tu- C5/.75/ten D5/.25/en C5/.75/son A4/.25/o- Bb4/1/cak. |
+        # Korkma, sonmez bu safaklarda yuzen al sancak;
+        C4/1/Kork- |
+        F4/1/ma, G4/1/son- Ab4/1/mez E4/.75/bu G4/.25/sa- |
+        F4/3/fak- F4/1/lar- |
+        Bb4/1/da C5/1/yu- Db5/.75/zen C5/.25/al A4/.75/san- C5/.25/~ |
+        # Sonmeden yurdumun ustunde tuten en son ocak.
+        Bb4/3/cak; C5/.333333/Son- B4/.333333/me- C5/.333334/den |
+        G4/1/yur- G4/1.75/du- Bb4/.25/mun Ab4/.75/us- E4/.25/tun- |
+        F4/.75/de G4/.25/tu- Ab4/.75/ten Bb4/.25/en C5/.75/son Db5/.25/o- Eb5/1/cak. |
         r/6
     """, """
-        F:1 |
-        Bb:2 F:1 Bb:1 |
-        Bb:3 Eb:1 |
-        Bb:1 F:1 Bb:1 F:1 |
-        Bb:4 |
-        Bb:1 F:1 Bb:1 Eb:1 |
-        F:1 C7:1 F:1 Bb:1 |
-        Bb:6
-    """, stijl="harmonie", grondtoon=10),
+        C:1 |
+        Fm:1 C:1 Fm:1 C:1 |
+        Fm:3 F7:1 |
+        Bbm:1 F7:1 Bbm:1 F7:1 |
+        Bbm:3 C:1 |
+        C7:3 Fm:1 |
+        Fm:3 Eb7:1 |
+        Eb7:2 Ab:4
+    """, stijl="harmonie", grondtoon=5),
 
     # The Star-Spangled Banner, in B flat, 3/4: "O say can you see ... gallantly streaming".
     # Compared with andrewminer/music src/clarinet-solo/star-spangled-banner.ly (B flat) and
