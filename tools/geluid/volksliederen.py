@@ -632,10 +632,10 @@ LIEDEREN = [
         G:4
     """, grondtoon=7),
 
-    # Hymne Cherifien (Leo Morgan), the opening, in C, 2/4; the band plays it twice. As for
-    # Turkey: rhythm from the printed anthem (the Desain & Honing data set, MOROCCO, agrees
-    # but for bar 11, which it has as dotted eighth, sixteenth, quarter), pitches from memory:
-    # no written notation of the pitches has been found to check them against yet.
+    # Hymne Cherifien (Leo Morgan), the opening, in C, 2/4; the band plays it twice. Rhythm
+    # from the printed anthem (the Desain & Honing data set, MOROCCO, agrees but for bar 11,
+    # which it has as dotted eighth, sixteenth, quarter), pitches from memory: no written
+    # notation of the pitches has been found to check them against yet.
     Lied("marokko", "Hymne Cherifien", 88, 2, MAROKKO + "|" + MAROKKO, MAROKKO_AKK + "|" + MAROKKO_AKK,
          stijl="harmonie", grondtoon=0),
 ]
