@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
+#include <algorithm>
 #include <QTest>
 
 namespace {
@@ -117,6 +119,40 @@ class ContentTest : public QObject {
                                                        .arg(QString::fromLatin1(r))));
         }
         QVERIFY2(regels.size() >= 650, qPrintable(QStringLiteral("only %1 entries").arg(regels.size())));
+    }
+
+    // The instrument items ask for listening: two timbres a child cannot tell
+    // apart in our fragments (the plucked models, the rattles) never stand
+    // together, and a plucked answer has a plucked relative beside it, for the
+    // names (fields 0-3, right one in 4) and for the pictures (6-9, in 14).
+    void listeningChoicesAskForListening() {
+        const QList<QSet<QString>> dichtbij{{"luit", "bouzouki", "balalaika", "pipa", "mandoline"},
+                                            {"maracas", "kleine trom", "tamboerijn", "castagnetten"}};
+        const QSet<QString> getokkeld{"luit",   "bouzouki",  "balalaika", "pipa",      "mandoline",
+                                      "sitar",  "gitaar",    "folkgitaar", "banjo",    "harp",
+                                      "ukelele", "koto",     "basgitaar", "elektrische gitaar"};
+        for (const char* bestand : {"Data/vragen3.txt", "Data/vragen4.txt"}) {
+            for (int k = 1; k <= 10; ++k) {
+                const QuestionLine q = ReadQuestionLine(QDir::current().filePath(bestand), k, 17);
+                QVERIFY2(q.ok, qPrintable(q.fout));
+                for (const auto& [eerste, juistVeld] : {std::pair{0, 4}, std::pair{6, 14}}) {
+                    const QStringList keuzes = q.fields.mid(eerste, 4);
+                    const QString goed = keuzes.value(q.field(juistVeld).toInt() - 1);
+                    const QString plaats = QStringLiteral("%1 line %2: %3").arg(bestand).arg(k).arg(keuzes.join(", "));
+                    for (const QSet<QString>& groep : dichtbij) {
+                        const auto samen = std::count_if(keuzes.begin(), keuzes.end(),
+                                                         [&](const QString& c) { return groep.contains(c); });
+                        QVERIFY2(samen <= 1, qPrintable(plaats + QStringLiteral(": close timbres together")));
+                    }
+                    if (getokkeld.contains(goed)) {
+                        const bool verwant = std::any_of(keuzes.begin(), keuzes.end(), [&](const QString& c) {
+                            return c != goed && getokkeld.contains(c);
+                        });
+                        QVERIFY2(verwant, qPrintable(plaats + QStringLiteral(": the only plucked choice is ") + goed));
+                    }
+                }
+            }
+        }
     }
 
     // Everything the checker looks at: the question files, the glossary, the

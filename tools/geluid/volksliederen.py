@@ -52,6 +52,8 @@ def toon(naam):
 
 def _maten(tekst, maat):
     """Splits 'a b c | d e |' into bars; yields (tokens, bar length)."""
+    # lines starting with "#" are comments (the words of a phrase, for reading)
+    tekst = "\n".join(r for r in tekst.split("\n") if not r.strip().startswith("#"))
     maten = [m.split() for m in tekst.replace("\n", " ").split("|")]
     maten = [m for m in maten if m]
     uit = []
@@ -369,39 +371,54 @@ MAROKKO_AKK = """
 """
 
 LIEDEREN = [
-    # Das Lied der Deutschen (Haydn), third stanza. Written in G, sung in E flat.
-    # 4/4 with a half-bar upbeat; lines 1-2 and 3-4 share their music.
+    # Das Lied der Deutschen (Haydn), third stanza, all eight lines. Written in G, sung in E flat.
+    # Compared note by note with the hymn tune AUSTRIA in the Musicam Ecclesiae LilyPond hymnal
+    # (AUSTRIA 87 87 D, Haydn 1797) and with the "Emperor Hymn" note list of a public harmonica
+    # song book (Haydn, Hob. XXVIa:43, in E flat); both agree, both start on the downbeat.
+    # Lines 1-2 and 3-4 share their music; the last line ends on the tonic.
     Lied("duitsland", "Das Lied der Deutschen", 72, 4, """
-        G4/1.5/Ei- A4/.5/nig- |
-        B4/1/keit A4/1/und C5/1/Recht B4/1/und |
-        A4/.5/Frei- F#4/.5/~ G4/1/heit E5/1/fur D5/1/das |
-        C5/1/deut- B4/1/sche A4/1/Va- B4/.5/ter- G4/.5/~ |
-        D5/2/land! G4/1.5/Da- A4/.5/nach |
-        B4/1/lasst A4/1/uns C5/1/al- B4/1/le |
-        A4/.5/stre- F#4/.5/~ G4/1/ben E5/1/bru- D5/1/der- |
-        C5/1/lich B4/1/mit A4/1/Herz B4/.5/und G4/.5/~ |
-        D5/2/Hand! A4/1/Ei- A4/1/nig- |
-        B4/1/keit G4/1/und A4/1/Recht B4/.5/und C5/.5/~ |
-        B4/1/Frei- G4/1/heit A4/1/sind B4/.5/des C5/.5/~ |
-        B4/1/Glu- A4/1/ckes G4/1/Un- A4/1/ter- |
-        D4/4/pfand
+        # Einigkeit und Recht und Freiheit fur das deutsche Vaterland!
+        G4/1.5/Ei- A4/.5/nig- B4/1/keit A4/1/und |
+        C5/1/Recht B4/1/und A4/.5/Frei- F#4/.5/~ G4/1/heit |
+        E5/1/fur D5/1/das C5/1/deut- B4/1/sche |
+        A4/1/Va- B4/.5/ter- G4/.5/~ D5/2/land! |
+        # Danach lasst uns alle streben bruderlich mit Herz und Hand!
+        G4/1.5/Da- A4/.5/nach B4/1/lasst A4/1/uns |
+        C5/1/al- B4/1/le A4/.5/stre- F#4/.5/~ G4/1/ben |
+        E5/1/bru- D5/1/der- C5/1/lich B4/1/mit |
+        A4/1/Herz B4/.5/und G4/.5/~ D5/2/Hand! |
+        # Einigkeit und Recht und Freiheit sind des Gluckes Unterpfand;
+        A4/1/Ei- B4/1/nig- A4/.5/keit F#4/.5/~ D4/1/und |
+        C5/1/Recht B4/1/und A4/.5/Frei- F#4/.5/~ D4/1/heit |
+        D5/1/sind C5/1/des B4/1.5/Glu- B4/.5/ckes |
+        C#5/1.5/Un- C#5/.5/ter- D5/2/pfand; |
+        # bluh im Glanze dieses Gluckes, bluhe, deutsches Vaterland!
+        G5/1.5/bluh F#5/.5/im E5/1/Glan- D5/1/ze |
+        E5/1.5/die- D5/.5/ses D5/.5/Glu- C5/.5/~ B4/1/ckes, |
+        A4/1/blu- B4/.5/he, C5/.5/~ D5/.5/deut- E5/.5/~ C5/.5/sches A4/.5/~ |
+        G4/1/Va- A4/1/ter- G4/2/land!
     """, """
-        G:2 |
-        G:1 D7:1 C:1 G:1 |
-        D7:1 G:1 C:1 G:1 |
-        Am:1 G:1 D:1 Em:1 |
-        D:2 G:2 |
-        G:1 D7:1 C:1 G:1 |
-        D7:1 G:1 C:1 G:1 |
-        Am:1 G:1 D:1 Em:1 |
-        D:2 D:2 |
-        G:2 D:1 G:1 |
-        G:2 D:1 G:1 |
-        G:1 D/F#:1 Em:1 A7:1 |
-        D:4
+        G:3 D7:1 |
+        C:1 G:1 D7:1 G:1 |
+        C:1 G:1 Am:1 G:1 |
+        D7:1 G:1 D:2 |
+        G:3 D7:1 |
+        C:1 G:1 D7:1 G:1 |
+        C:1 G:1 Am:1 G:1 |
+        D7:1 G:1 D:2 |
+        D:1 G:1 D:2 |
+        Am:1 G:1 D:2 |
+        G:1 Am:1 Em:1 E7:1 |
+        A7:2 D:2 |
+        G:1 D:1 C:1 G:1 |
+        Am:1.5 D7:1.5 G:1 |
+        D7:1 G:2 D7:1 |
+        G:1 D7:1 G:2
     """, transpositie=-4, grondtoon=7),
 
     # La Marseillaise, in G: "Allons enfants ... l'etendard sanglant est leve" (twice).
+    # Compared with andrewminer/music src/scores/clarinet-solo/marseillaise.ly (same notes, in G)
+    # and, for the rhythm, the Desain & Honing national-anthems data set (FRANCE).
     Lied("frankrijk", "La Marseillaise", 76, 4, """
         D4/.75/Al- D4/.25/lons |
         G4/1/en- G4/1/fants A4/1/de A4/1/la |
@@ -428,31 +445,45 @@ LIEDEREN = [
         G:4
     """, stijl="harmonie"),
 
-    # La Brabanconne, written in C, played in B flat: "O Belgique, o mere cherie ...".
-    # Checked against one transcription only.
+    # La Brabanconne, written in C, played in B flat: the first half of the first stanza, in the
+    # version taught in Belgian schools (a public guitar song book's "version de l'enseignement
+    # officiel", with the words under the notes). The piano setting in anpar/oz-project-fsa12
+    # (src/example.dj.oz) agrees in the first phrase only and from the second bar on gives the
+    # instrumental line; the sung version ends "grande et belle" on the tonic.
     Lied("belgie", "La Brabanconne", 62, 4, """
+        # O Belgique, o mere cherie,
         G4/.5/O E4/.75/Bel- F4/.25/gi- |
-        G4/1/que, A4/.75/o B4/.25/me- C5/.75/re B4/.25/che- C5/.75/ri- E5/.25/e, |
-        G4/1.5/A B4/.25/toi A4/.25/~ G4/.5/nos r/.5 B4/.75/coeurs, C5/.25/a |
-        D5/1/toi D5/.75/nos D5/.25/bras, D5/.75/a E5/.125/toi D5/.125/~ C5/.75/no- B4/.25/tre |
-        C5/.5/sang, r/.5 E5/1.75/o B4/.25/Pa- C5/.75/tri- A4/.25/e! |
-        G4/1/Nous A4/.75/le B4/.25/ju- C5/.75/rons B4/.25/tous, C5/.75/tu D5/.25/vi- |
-        B4/1.5/vras! D5/.25/Tu C5/.25/~ B4/.5/vi- r/.5 B4/.75/vras A4/.25/tou- |
-        G4/1/jours G4/.75/gran- B4/.25/de D5/1/et C5/.75/bel- A4/.25/le |
-        G4/4/~
+        G4/1/que, A4/.75/o B4/.25/me- C5/.75/re B4/.25/~ C5/.75/che- E5/.25/~ |
+        G4/2/ri- G4/.5/e, r/.25 B4/.25/A B4/.75/toi C5/.25/nos |
+        # A toi nos coeurs, a toi nos bras,
+        D5/2/coeurs, r/.5 D5/.5/a C5/.75/toi B4/.25/nos |
+        C5/2/bras; r/1.5 A4/.5/A |
+        # A toi notre sang, o Patrie!
+        G4/1/toi A4/.75/no- B4/.25/tre C5/.75/sang, B4/.25/~ C5/.75/o D5/.25/Pa- |
+        B4/2/tri- B4/.5/e! r/1.5 |
+        # Nous le jurons tous: tu vivras!
+        G4/.5/Nous G4/.5/le G4/.5/ju- B4/.5/rons D5/1/tous, C5/.75/tu A4/.25/vi- |
+        G4/2/vras! r/1 A4/.75/Tu G4/.25/vi- |
+        # Tu vivras toujours grande et belle
+        G4/1.5/vras G4/.5/tou- G4/1/jours A4/.75/grande B4/.25/et |
+        D5/2/bel- C5/2/le
     """, """
         G7:1.5 |
         C:4 |
-        C:4 |
         G:4 |
+        G:3 C/G:1 |
         C:4 |
-        C:2 Am:1 C:1 |
+        C:1 F:1 C:2 |
         G:4 |
-        G:2 D7:2 |
-        G:4
+        G:3 F:1 |
+        C:3 F:1 |
+        C:3 D7:1 |
+        G:2 C:2
     """, transpositie=-2, grondtoon=0),
 
     # Hatikvah, in D minor: the first half (its two lines of music; the second ends on the tonic).
+    # Compared with a public Python note list of Hatikva (hatikva_melody, in D minor, same notes)
+    # and, for the rhythm, the Desain & Honing data set (ISRAEL).
     Lied("israel", "Hatikvah", 60, 4, """
         D4/.5/Kol E4/.5/od F4/.5/ba- G4/.5/le- A4/1/vav A4/1/pe- |
         Bb4/.5/ni- A4/.5/~ Bb4/.5/ma, D5/.5/~ A4/2/~ |
@@ -474,7 +505,9 @@ LIEDEREN = [
     """, grondtoon=2),
 
     # Het Wilhelmus, first stanza, lines 1-4 (lines 3-4 repeat the music of 1-2),
-    # in G with the 3/2 bar at each line end, as it is notated today.
+    # in G with the 3/2 bar at each line end, as it is notated today. The rhythm agrees with the
+    # Desain & Honing data set (NETHERLANDS); lilypond/lilypond input/wilhelmus.ly is Valerius'
+    # 1626 version, which differs in the ornaments of each line's middle (not the one sung today).
     Lied("nederland", "Wilhelmus", 54, 4, """
         D4/1/Wil- |
         G4/1/hel- G4/1/mus A4/.5/van B4/.5/Nas- C5/.5/sou- A4/.5/~ |
@@ -493,30 +526,40 @@ LIEDEREN = [
         D:2 G:4
     """, grondtoon=7),
 
-    # Istiklal Marsi (Zeki Ungor), the first two lines, in B flat. The rhythm follows the
-    # printed anthem; the pitches are written from memory and still have to be checked
-    # note by note against the official score.
+    # Istiklal Marsi (Osman Zeki Ungor), the first two lines, in F minor. The rhythm follows the
+    # printed anthem and agrees note for note with the Desain & Honing national-anthems data
+    # set (TURKEY). Pitches compared with two buzzer programs written apart from each other: a
+    # public Arduino robot-arm library (ARMBOT istiklalMarsiCal, letter names, in F minor, the
+    # verses labelled with their words) and a public C# Console.Beep exercise (Turkish solfege
+    # with octave numbers, in E minor, band introduction and fills included). Both give these
+    # pitches; they differ only in two sixteenths: "al" (the C# one has C, the Arduino one leaves
+    # it out in verse 1) and the middle of the triplet "Son-me-den" (B natural in the C# one
+    # both times, B flat then B natural in the Arduino one): here C and B natural.
     Lied("turkije", "Istiklal Marsi", 58, 4, """
-        F4/1/Kork- |
-        Bb4/1/ma, Bb4/1/son- C5/1/mez D5/.75/bu Eb5/.25/sa- |
-        F5/3/fak- Eb5/1/lar- |
-        D5/1/da C5/1/yu- Bb4/.75/zen A4/.25/al Bb4/.75/san- C5/.25/~ |
-        D5/3/cak; F4/.333333/Son- G4/.333333/me- A4/.333334/den |
-        Bb4/1/yur- C5/1.75/du- D5/.25/mun Eb5/.75/us- D5/.25/tun- |
-        C5/.75/de Bb4/.25/tu- C5/.75/ten D5/.25/en C5/.75/son A4/.25/o- Bb4/1/cak. |
+        # Korkma, sonmez bu safaklarda yuzen al sancak;
+        C4/1/Kork- |
+        F4/1/ma, G4/1/son- Ab4/1/mez E4/.75/bu G4/.25/sa- |
+        F4/3/fak- F4/1/lar- |
+        Bb4/1/da C5/1/yu- Db5/.75/zen C5/.25/al A4/.75/san- C5/.25/~ |
+        # Sonmeden yurdumun ustunde tuten en son ocak.
+        Bb4/3/cak; C5/.333333/Son- B4/.333333/me- C5/.333334/den |
+        G4/1/yur- G4/1.75/du- Bb4/.25/mun Ab4/.75/us- E4/.25/tun- |
+        F4/.75/de G4/.25/tu- Ab4/.75/ten Bb4/.25/en C5/.75/son Db5/.25/o- Eb5/1/cak. |
         r/6
     """, """
-        F:1 |
-        Bb:2 F:1 Bb:1 |
-        Bb:3 Eb:1 |
-        Bb:1 F:1 Bb:1 F:1 |
-        Bb:4 |
-        Bb:1 F:1 Bb:1 Eb:1 |
-        F:1 C7:1 F:1 Bb:1 |
-        Bb:6
-    """, stijl="harmonie", grondtoon=10),
+        C:1 |
+        Fm:1 C:1 Fm:1 C:1 |
+        Fm:3 F7:1 |
+        Bbm:1 F7:1 Bbm:1 F7:1 |
+        Bbm:3 C:1 |
+        C7:3 Fm:1 |
+        Fm:3 Eb7:1 |
+        Eb7:2 Ab:4
+    """, stijl="harmonie", grondtoon=5),
 
     # The Star-Spangled Banner, in B flat, 3/4: "O say can you see ... gallantly streaming".
+    # Compared with andrewminer/music src/clarinet-solo/star-spangled-banner.ly (B flat) and
+    # lilypond/lilypond input/star-spangled-banner.ly (in D): the same notes.
     Lied("usa", "The Star-Spangled Banner", 84, 3, """
         F4/.75/O D4/.25/say |
         Bb3/1/can D4/1/you F4/1/see, |
@@ -555,7 +598,8 @@ LIEDEREN = [
         Bb:4
     """, stijl="harmonie", grondtoon=10),
 
-    # God Save the King, in G, 3/4, the whole first verse.
+    # God Save the King, in G, 3/4, the whole first verse. The rhythm agrees with the Desain &
+    # Honing data set (GREAT-BRITAIN) note for note.
     Lied("engeland", "God Save the King", 72, 3, """
         G4/1/God G4/1/save A4/1/our |
         F#4/1.5/gra- G4/.5/cious A4/1/King, |
@@ -588,13 +632,18 @@ LIEDEREN = [
         G:4
     """, grondtoon=7),
 
-    # Hymne Cherifien (Leo Morgan), the opening, in C, 2/4; the band plays it twice. As for
-    # Turkey: rhythm from the printed anthem, pitches from memory, not yet checked.
+    # Hymne Cherifien (Leo Morgan), the opening, in C, 2/4; the band plays it twice. Rhythm
+    # from the printed anthem (the Desain & Honing data set, MOROCCO, agrees but for bar 11,
+    # which it has as dotted eighth, sixteenth, quarter), pitches from memory: no written
+    # notation of the pitches has been found to check them against yet.
     Lied("marokko", "Hymne Cherifien", 88, 2, MAROKKO + "|" + MAROKKO, MAROKKO_AKK + "|" + MAROKKO_AKK,
          stijl="harmonie", grondtoon=0),
 ]
 
-# Ode an die Freude (Beethoven), the European anthem, in D: all four lines.
+# Ode an die Freude (Beethoven), the European anthem, in D: all four lines. Compared with
+# polarwinkel/LiberCantorum scores/Freude_schoener_Goetterfunken/score.ly (in C; the same notes,
+# but "Al-le" enters a beat early, Beethoven's syncopation, where we keep the plain entry) and,
+# for lines 1-2, a public guitar song book's "Hymne a la joie" (the same notes).
 EUROPA = Lied("europa", "Ode an die Freude", 96, 4, """
     F#4/1/Freu- F#4/1/de, G4/1/schö- A4/1/ner |
     A4/1/Göt- G4/1/ter- F#4/1/fun- E4/1/ken, |

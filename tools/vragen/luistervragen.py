@@ -52,7 +52,22 @@ TUSSENRUIMTE = 4
 # Captions of the top row of the flag grid (places 1 and 3) have room for one short line.
 MAX_BOVEN = 12
 
-VARIATIES = {"1": "andere toonsoort", "2": "ander tempo"}
+# Timbres a child cannot tell apart in our fragments: two of one group never
+# stand together among the choices. The plucked models sound alike (same
+# Karplus-Strong strings, close brightness), the rattles are all noise with rolls.
+DICHTBIJ = [
+    {"luit", "bouzouki", "balalaika", "pipa", "mandoline"},
+    {"maracas", "kleine trom", "tamboerijn", "castagnetten"},
+]
+# Families: when the right answer belongs to one, another member must be among
+# the choices, so the child has to listen and cannot pick the only plucked one.
+FAMILIES = {
+    "getokkelde snaren": {"luit", "bouzouki", "balalaika", "pipa", "mandoline", "sitar", "gitaar",
+                          "folkgitaar", "banjo", "harp", "ukelele", "koto", "basgitaar",
+                          "elektrische gitaar"},
+}
+
+VARIATIES = {"1": "majeur wordt mineur", "2": "ander tempo"}
 
 
 class Fout(Exception):
@@ -132,6 +147,19 @@ def zichtbaar(pad, _onthouden={}):
     return rand
 
 
+def klankkeuzes(plaats, items, juist):
+    """The choices of one item ask for listening: no two close timbres, and a
+    relative of the right answer when it belongs to a family."""
+    for groep in DICHTBIJ:
+        samen = [k for k in items if k in groep]
+        if len(samen) > 1:
+            raise Fout(f"{plaats}: {' en '.join(samen)} klinken te veel op elkaar om samen te staan")
+    goed = items[juist - 1]
+    for familie, leden in FAMILIES.items():
+        if goed in leden and not any(k in leden for k in items if k != goed):
+            raise Fout(f"{plaats}: {goed} is het enige instrument uit de {familie}; zet er een ander bij")
+
+
 def antwoord_instrument(naam):
     return f"Het waren {naam}." if naam in MEERVOUD else f"Het was een {naam}."
 
@@ -148,6 +176,8 @@ def instrumentregels(bron, tabel_tekst, tabel_beeld, bekend):
         gebruikt.add(n)
         tekst, juist_t = keuzes(plaats, delen[1], 4)
         beelden, juist_b = keuzes(plaats, delen[2], 4)
+        klankkeuzes(plaats + " (namen)", tekst, juist_t)
+        klankkeuzes(plaats + " (afbeeldingen)", beelden, juist_b)
         for k in tekst + beelden:
             if k not in bekend:
                 raise Fout(f"{plaats}: {k!r} is geen instrument met een afbeelding")
