@@ -177,8 +177,10 @@ void AudioOutput::start()
                 d->jobs.pop_front();
                 d->busy = true;
             }
-            wakeUp();
             job();
+            // Woken once there is sound to mix, so that its first period is not spent on silence.
+            if (d->asleep && anyBusy())
+                wakeUp();
             {
                 std::lock_guard g(d->jobsLock);
                 d->busy = false;
@@ -479,17 +481,22 @@ void AudioOutput::sleepIfIdle()
     const SDL_AudioDeviceID device = d->device;
     if (d->asleep || !d->maySleep || !device || d->silentFrames.load() < kSilenceBeforeSleep)
         return;
-    {
-        Lock g(renderLock);
-        if (std::any_of(d->sources.begin(), d->sources.end(),
-                        [](const std::shared_ptr<Source>& s) TS_REQUIRES(renderLock) { return s->busy(); }))
-            return;
-    }
+    if (anyBusy())
+        return;
     SDL_LockAudioDevice(device);
     d->asleep = true;
 }
 
-// On the worker, before each job (and before it ends).
+bool AudioOutput::anyBusy()
+{
+    Lock g(renderLock);
+    for (const std::shared_ptr<Source>& s : d->sources)
+        if (s->busy())
+            return true;
+    return false;
+}
+
+// On the worker, once a source is busy (and before it ends).
 void AudioOutput::wakeUp()
 {
     if (!d->asleep)

@@ -22,7 +22,7 @@
 //   is still busy.
 // Idle: after a quarter of a second of silence with nothing busy, the worker
 // holds SDL's device lock, so that SDL's thread sleeps outside our callback;
-// the worker lets go before it runs its next job.
+// the worker lets go after a job that leaves a source busy.
 #include "sound/threads.h"
 
 #include <QString>
@@ -129,6 +129,7 @@ private:
     void withoutDefaultPresets(fluid_synth_t* synth, const std::function<void()>& change) TS_REQUIRES(renderLock);
     void sleepIfIdle();
     void wakeUp();
+    bool anyBusy() TS_EXCLUDES(renderLock);
     static constexpr int kBanksOutOfReach = 1 << 13;
     struct Impl;
     Impl* d;
