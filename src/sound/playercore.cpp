@@ -343,8 +343,10 @@ void PlayerCore::holdPresetsAgain()
 }
 
 // Renders the silent synth away from the output until its effects have died
-// away or it plays again: one short piece at a time under the render lock,
-// behind whatever else the worker has to do (a new file's loading first).
+// away or it plays again, a few short pieces at a time behind whatever else
+// the worker has to do (a new file's loading first). The audio thread does
+// not render a synth that is not sounding, and only the worker starts one:
+// the pieces need the render lock only to look, not while they render.
 void PlayerCore::renderEffectsAway()
 {
     if (m_effectsPosted)
@@ -359,18 +361,21 @@ void PlayerCore::postEffectsPiece()
     AudioOutput::instance().post([core = shared_from_this()] {
         std::vector<float> scratch(2 * kEffectsChunk);
         for (int piece = 0; piece < 8; ++piece) {
-            Lock g(renderLock);
-            if (core->m_sounding || core->m_pending || !core->m_synth || core->m_effectsLeft <= 0) {
-                core->m_effectsPosted = false;
-                return;
+            fluid_synth_t* synth;
+            {
+                Lock g(renderLock);
+                if (core->m_sounding || core->m_pending || !core->m_synth || core->m_effectsLeft <= 0) {
+                    core->m_effectsPosted = false;
+                    return;
+                }
+                synth = core->m_synth;
             }
-            fluid_synth_write_float(core->m_synth, kEffectsChunk, scratch.data(), 0, 2, scratch.data(), 1, 2);
-            core->m_effectsLeft -= kEffectsChunk;
+            fluid_synth_write_float(synth, kEffectsChunk, scratch.data(), 0, 2, scratch.data(), 1, 2);
             float peak = 0;
             for (float x : scratch)
                 peak = std::max(peak, std::abs(x));
-            if (peak < kEffectsGone)
-                core->m_effectsLeft = 0;
+            Lock g(renderLock);
+            core->m_effectsLeft = peak < kEffectsGone ? 0 : core->m_effectsLeft - kEffectsChunk;
         }
         core->postEffectsPiece();
     });
