@@ -1,7 +1,7 @@
 // What the program costs the machine it runs on, read as the system sees a
 // process (/proc): resident memory at the start screen with the tune playing,
 // the peak over a walk through every screen (glossary, guide, the three test
-// series with their sounds and pictures, results), CPU on the start screen with
+// series with their sounds and pictures, results), CPU on the start screen (name box focused) with
 // the music off, and start-up to the first painted window against a minimal
 // Qt window.
 //   bench_geheugen [runs]       default 15 start-up pairs
@@ -21,6 +21,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QPainter>
 #include <QProcess>
 #include <QTemporaryFile>
@@ -219,6 +220,12 @@ int wandeling(int argc, char** argv) {
 
     // Music off; once it has faded, nothing should run.
     w.stap(ScreenId::frmStart, "cmdUit", ScreenId::frmStart);
+    // The name box has the focus, its cursor blinking, as a child would leave it.
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* naam = top->isVisible() ? top->findChild<QLineEdit*>(QStringLiteral("txtNaam")) : nullptr) {
+            top->activateWindow();
+            naam->setFocus();
+        }
     w.wacht(2500);
     // Which timers still fire, by the class of what they belong to.
     struct Tijdtellers : QObject {
@@ -234,7 +241,7 @@ int wandeling(int argc, char** argv) {
     const double c0 = cpuSeconden();
     const qint64 t0 = nowNs();
     // exit(), not quit(): quit() first asks every window to close, and screens refuse.
-    QTimer::singleShot(10000, &app, [] { QCoreApplication::exit(0); });
+    QTimer::singleShot(20000, &app, [] { QCoreApplication::exit(0); });
     app.exec();
     const double wall = (nowNs() - t0) / 1e9;
     std::printf("idle %.4f\n", (cpuSeconden() - c0) / wall * 100);
@@ -447,7 +454,7 @@ int ouder(int runs) {
         if (sp < 0) continue;
         if (l.startsWith("timer ")) {
             const QList<QByteArray> d = l.split(' ');
-            std::printf("    timer events on %-30s %4s in 10 s\n", d.value(1).constData(), d.value(2).constData());
+            std::printf("    timer events on %-30s %4s in 20 s\n", d.value(1).constData(), d.value(2).constData());
             continue;
         }
         if (l.startsWith("draad ")) {
@@ -468,7 +475,7 @@ int ouder(int runs) {
                 start);
     std::printf("  peak over the walk (VmHWM):          %6.1f MiB resident   target <= 120: %s\n", piek,
                 piek <= 120 ? "met" : "NOT met");
-    std::printf("  idle, start screen, music off, 10 s: %6.3f %% of a core  target <= 0.1: %s\n", idle,
+    std::printf("  idle, start screen, music off, name box focused, 20 s: %6.3f %% of a core  target <= 0.1: %s\n", idle,
                 idle <= 0.1 ? "met" : "NOT met");
     std::printf("  (%s steps, %s of them went wrong)\n", f["stappen"].constData(), f["fouten"].constData());
     return 0;

@@ -3,6 +3,7 @@
 #include "sound/muziek.h"
 #include "testkit.h"
 #include "app/paths.h"
+#include "app/widgets.h"
 #include <QClipboard>
 #include <QDir>
 #include <QGuiApplication>
@@ -31,6 +32,24 @@ private slots:
             if (!a->isSeparator()) teksten << a->text().remove(u'&').section(u'\t', 0, 0);
         QVERIFY2(teksten.contains("Plakken"), qPrintable(teksten.join(", ")));
         QVERIFY2(!teksten.contains("Paste"), qPrintable(teksten.join(", ")));
+    }
+
+    // Left alone, text cursors stop blinking (a blinking cursor keeps the
+    // program busy); a key or a click starts them again.
+    void cursorRestsWhenLeftAlone() {
+        naarStartscherm();
+        cursorRestsWhenIdle();
+        auto* naam = control<QLineEdit>(ScreenId::frmStart, "txtNaam");
+        auto* rust = qApp->findChild<QTimer*>("tmrCursorRust");
+        const int flash = QApplication::cursorFlashTime();
+        QVERIFY(naam && rust && flash > 0);
+        QTest::keyClick(naam, Qt::Key_A);
+        QVERIFY(rust->isActive());
+        tik(rust);
+        QCOMPARE(QApplication::cursorFlashTime(), 0);
+        QTest::mouseClick(naam, Qt::LeftButton);
+        QCOMPARE(QApplication::cursorFlashTime(), flash);
+        QVERIFY(rust->isActive());
     }
 
     void splashTickOpensIntroductionAndLoadsStartHidden() {

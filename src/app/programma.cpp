@@ -3,6 +3,7 @@
 #include "app/paths.h"
 #include "app/screenhost.h"
 #include "sound/muziek.h"
+#include "app/widgets.h"
 #include <QApplication>
 #include <QDebug>
 #include <QDir>
@@ -77,6 +78,7 @@ void start() {
     }
     if (!laadQtVertalingen()) qWarning("sonorijn: Qt's Nederlandse vertalingen (qtbase_nl) niet gevonden");
     QApplication::setFont(arial(pointsToPixels(9.75)));
+    cursorRestsWhenIdle();
     const bool inhoud = paths::vindInhoud();
     // The sound (opening the device, reading the soundfont) starts once the
     // splash is on the display, so that it does not compete with the first

@@ -2,6 +2,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QCache>
 #include <QDateTime>
 #include <QFileInfo>
@@ -13,6 +14,7 @@
 #include <QStyleOptionButton>
 #include <QSvgRenderer>
 #include <QTextLayout>
+#include <QTimer>
 
 QString withoutMnemonic(const QString& caption) {
     QString out;
@@ -338,4 +340,53 @@ void LineShape::paintEvent(QPaintEvent*) {
     case Vertical: p.drawLine(QPointF(r.center().x(), r.top()), QPointF(r.center().x(), r.bottom())); break;
     case Horizontal: p.drawLine(QPointF(r.left(), r.center().y()), QPointF(r.right(), r.center().y())); break;
     }
+}
+
+namespace {
+class CursorRest : public QObject {
+public:
+    CursorRest() : m_flashTime(QApplication::cursorFlashTime())
+    {
+        m_rest.setParent(this);
+        m_rest.setObjectName(QStringLiteral("tmrCursorRust"));
+        m_rest.setSingleShot(true);
+        m_rest.setInterval(kCursorRestsAfterMs);
+        connect(&m_rest, &QTimer::timeout, this, [this] {
+            m_flashTime = QApplication::cursorFlashTime();
+            QApplication::setCursorFlashTime(0);
+        });
+        m_rest.start();
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        switch (e->type()) {
+        case QEvent::KeyPress:
+        case QEvent::MouseButtonPress:
+        case QEvent::InputMethod:
+            if (QApplication::cursorFlashTime() == 0 && m_flashTime > 0)
+                QApplication::setCursorFlashTime(m_flashTime);
+            m_rest.start();
+            break;
+        default:
+            break;
+        }
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    QTimer m_rest;
+    int m_flashTime;
+};
+} // namespace
+
+void cursorRestsWhenIdle()
+{
+    static CursorRest* rest = nullptr;
+    if (rest || !qApp)
+        return;
+    rest = new CursorRest;
+    rest->setParent(qApp);
+    qApp->installEventFilter(rest);
 }

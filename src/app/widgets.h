@@ -155,3 +155,9 @@ private:
 
 // Caption text without its access-key marker.
 QString withoutMnemonic(const QString& caption);
+
+// After this long without a key or a click, text cursors stop blinking and
+// stay shown (as GTK's do), so that a program left alone on a screen with a
+// focused box uses no processor time; the next key or click starts them again.
+constexpr int kCursorRestsAfterMs = 10000;
+void cursorRestsWhenIdle();

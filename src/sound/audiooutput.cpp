@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <cstring>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
@@ -20,6 +21,8 @@
 #include <vector>
 
 namespace sound {
+
+Mutex renderLock;
 
 namespace {
 
@@ -69,7 +72,7 @@ QString findSoundfont()
 } // namespace
 
 struct AudioOutput::Impl {
-    // worker
+    // worker queue
     std::thread worker;
     std::mutex jobsLock;
     std::condition_variable jobsChanged;
@@ -79,11 +82,11 @@ struct AudioOutput::Impl {
     bool started = false;
 
     // device (written on the worker before any source renders)
-    SDL_AudioDeviceID device = 0;
+    std::atomic<SDL_AudioDeviceID> device{0};
     QString driver;
     int frames = 0;
 
-    // soundfont
+    // soundfont: the worker's
     fluid_settings_t* settings = nullptr;
     QString soundfont;
     bool firstLoadDone = false;
@@ -92,23 +95,24 @@ struct AudioOutput::Impl {
     // The first synth loads the font and keeps it (that synth outlives its
     // player, should the player go); the other synths add it and remove it
     // again. Whatever touches the font's presets or samples runs under the
-    // output lock: the audio thread selects and frees them as synths play.
+    // render lock: the audio thread selects and frees them as synths play.
     fluid_synth_t* keeper = nullptr;
     fluid_sfont_t* font = nullptr;
     int keeperFontId = -1;
-    std::map<std::pair<int, int>, int> pins; // with the output lock
+    std::map<std::pair<int, int>, int> pins TS_GUARDED_BY(renderLock);
 
     mutable std::mutex reasonLock;
     QString reason;
 
-    // mixing, touched under the output lock only
-    std::vector<std::shared_ptr<Source>> sources;
-    std::vector<std::vector<float>> scratch;
-    int silentFrames = 0;
-    bool maySleep = false; // set once the device runs; a file-writing driver keeps its timeline
-    bool asleep = false;
-    bool closing = false;
-    std::condition_variable woken;
+    // mixing
+    std::vector<std::shared_ptr<Source>> sources TS_GUARDED_BY(renderLock);
+    std::vector<std::vector<float>> scratch TS_GUARDED_BY(renderLock);
+    std::atomic<int> silentFrames{0};     // written by the audio thread
+    std::atomic<long long> skipped{0};    // written by the audio thread
+    std::atomic<void (*)(std::int64_t)> observer{nullptr};
+    // Set once the device runs; a file-writing driver keeps its timeline.
+    std::atomic<bool> maySleep{false};
+    std::atomic<bool> asleep{false}; // the worker holds SDL's device lock
 
     void setReason(const QString& why)
     {
@@ -131,6 +135,7 @@ AudioOutput& AudioOutput::instance()
 
 AudioOutput::AudioOutput() : d(new Impl)
 {
+    Lock g(renderLock);
     d->sources.reserve(kMaxSources);
     d->scratch.reserve(kMaxSources);
 }
@@ -150,8 +155,19 @@ void AudioOutput::start()
             std::function<void()> job;
             {
                 std::unique_lock g(d->jobsLock);
-                d->jobsChanged.wait(g, [this] { return d->stopping || !d->jobs.empty(); });
+                const auto ready = [this] { return d->stopping || !d->jobs.empty(); };
+                // While the device runs, look now and then whether it may sleep.
+                while (!ready()) {
+                    if (d->asleep || !d->maySleep) {
+                        d->jobsChanged.wait(g, ready);
+                    } else if (!d->jobsChanged.wait_for(g, std::chrono::milliseconds(100), ready)) {
+                        g.unlock();
+                        sleepIfIdle();
+                        g.lock();
+                    }
+                }
                 if (d->jobs.empty()) {
+                    wakeUp();
                     // SDL keeps per-thread data (its error text) for threads it
                     // did not create; this one must give it back itself.
                     SDL_TLSCleanup();
@@ -162,6 +178,9 @@ void AudioOutput::start()
                 d->busy = true;
             }
             job();
+            // Woken once there is sound to mix, so that its first period is not spent on silence.
+            if (d->asleep && anyBusy())
+                wakeUp();
             {
                 std::lock_guard g(d->jobsLock);
                 d->busy = false;
@@ -213,12 +232,9 @@ void AudioOutput::start()
             if (const char* name = SDL_GetCurrentAudioDriver())
                 d->driver = QString::fromUtf8(name);
             d->frames = have.samples;
-            {
-                // The disk driver records a timeline (tests read it): its
-                // silences are written, not slept through.
-                std::lock_guard g(m_lock);
-                d->maySleep = d->driver != QLatin1String("disk");
-            }
+            // The disk driver records a timeline (tests read it): its
+            // silences are written, not slept through.
+            d->maySleep = d->driver != QLatin1String("disk");
             if (d->driver == QLatin1String("dummy"))
                 d->setReason(QStringLiteral("the audio driver is \"dummy\"; playing silently"));
             SDL_PauseAudioDevice(d->device, 0);
@@ -298,7 +314,7 @@ fluid_synth_t* AudioOutput::newSynth()
         d->loadMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
         d->loadKb = residentKb() - kb0;
     } else if (d->font) {
-        std::lock_guard g(m_lock);
+        Lock g(renderLock);
         withoutDefaultPresets(d->keeper, [&] { fluid_synth_add_sfont(synth, d->font); });
     }
     return synth;
@@ -308,7 +324,7 @@ void AudioOutput::deleteSynth(fluid_synth_t* synth)
 {
     if (!synth)
         return;
-    std::lock_guard g(m_lock);
+    Lock g(renderLock);
     if (synth == d->keeper) {
         // It holds the font the other synths use: it stays, silent.
         resetChannelsLocked(synth, {});
@@ -324,8 +340,10 @@ void AudioOutput::pin(const std::vector<Preset>& keep, const std::vector<Preset>
 {
     if (!d->font)
         return;
-    std::lock_guard g(m_lock);
+    // One preset at a time: the audio thread plays silence while a preset's
+    // samples are read, and gets its turn between them.
     for (const Preset& p : keep) {
+        Lock g(renderLock);
         if (d->pins[p]++ > 0)
             continue;
         // A preset the font lacks sounds as its bank's fallback.
@@ -333,6 +351,7 @@ void AudioOutput::pin(const std::vector<Preset>& keep, const std::vector<Preset>
             fluid_synth_pin_preset(d->keeper, d->keeperFontId, p.first == 128 ? 128 : 0, p.first == 128 ? 0 : p.second);
     }
     for (const Preset& p : release) {
+        Lock g(renderLock);
         const auto it = d->pins.find(p);
         if (it == d->pins.end() || --it->second > 0)
             continue;
@@ -343,7 +362,7 @@ void AudioOutput::pin(const std::vector<Preset>& keep, const std::vector<Preset>
 
 std::vector<AudioOutput::Preset> AudioOutput::pinned() const
 {
-    std::lock_guard g(m_lock);
+    Lock g(renderLock);
     std::vector<Preset> presets;
     for (const auto& [preset, count] : d->pins)
         presets.push_back(preset);
@@ -352,7 +371,7 @@ std::vector<AudioOutput::Preset> AudioOutput::pinned() const
 
 void AudioOutput::resetChannels(fluid_synth_t* synth, const std::set<Preset>& presets)
 {
-    std::lock_guard g(m_lock);
+    Lock g(renderLock);
     resetChannelsLocked(synth, presets);
 }
 
@@ -360,7 +379,7 @@ void AudioOutput::resetChannels(fluid_synth_t* synth, const std::set<Preset>& pr
 // kit on every channel, reading their samples (16 MB) whether a file plays
 // them or not. With the font's banks moved out of reach meanwhile it finds
 // nothing to select; the files' own program changes select what they play.
-// `synth` must hold the font; with the output lock held (the audio thread
+// `synth` must hold the font; with the render lock held (the audio thread
 // selects presets as the synths play).
 void AudioOutput::withoutDefaultPresets(fluid_synth_t* synth, const std::function<void()>& change)
 {
@@ -389,21 +408,25 @@ void AudioOutput::resetChannelsLocked(fluid_synth_t* synth, const std::set<Prese
 
 void AudioOutput::add(const std::shared_ptr<Source>& source)
 {
-    std::lock_guard g(m_lock);
-    if (d->sources.size() >= kMaxSources)
-        return;
-    d->sources.push_back(source);
-    d->scratch.emplace_back(kChunkFrames * kChannels);
+    post([this, source] {
+        Lock g(renderLock);
+        if (d->sources.size() >= kMaxSources)
+            return;
+        d->sources.push_back(source);
+        d->scratch.emplace_back(kChunkFrames * kChannels);
+    });
 }
 
 void AudioOutput::remove(const std::shared_ptr<Source>& source)
 {
-    std::lock_guard g(m_lock);
-    const auto it = std::find(d->sources.begin(), d->sources.end(), source);
-    if (it == d->sources.end())
-        return;
-    d->scratch.erase(d->scratch.begin() + (it - d->sources.begin()));
-    d->sources.erase(it);
+    post([this, source] {
+        Lock g(renderLock);
+        const auto it = std::find(d->sources.begin(), d->sources.end(), source);
+        if (it == d->sources.end())
+            return;
+        d->scratch.erase(d->scratch.begin() + (it - d->sources.begin()));
+        d->sources.erase(it);
+    });
 }
 
 static void audioCallback(void* user, Uint8* stream, int len)
@@ -414,22 +437,22 @@ static void audioCallback(void* user, Uint8* stream, int len)
 
 void AudioOutput::renderInto(float* out, int frames)
 {
-    std::unique_lock g(m_lock);
-    if (d->maySleep && d->silentFrames >= kSilenceBeforeSleep) {
-        const auto busy = [this] {
-            return d->closing || std::any_of(d->sources.begin(), d->sources.end(),
-                                             [](const std::shared_ptr<Source>& s) { return s->busy(); });
-        };
-        if (!busy()) {
-            d->asleep = true;
-            d->woken.wait(g, busy);
-            d->asleep = false;
-        }
-        d->silentFrames = 0;
+    const auto t0 = std::chrono::steady_clock::now();
+    const auto observed = [&] {
+        if (auto* observe = d->observer.load(std::memory_order_relaxed))
+            observe(std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - t0)
+                        .count());
+    };
+    if (!renderLock.try_lock()) {
+        std::memset(out, 0, std::size_t(frames) * kChannels * sizeof(float));
+        d->skipped.fetch_add(1, std::memory_order_relaxed);
+        observed();
+        return;
     }
     const float* inputs[kMaxSources];
     float gains[kMaxSources];
     const std::size_t n = d->sources.size();
+    int silent = d->silentFrames.load(std::memory_order_relaxed);
     while (frames > 0) {
         const int chunk = std::min(frames, kChunkFrames);
         bool sounded = false;
@@ -440,22 +463,52 @@ void AudioOutput::renderInto(float* out, int frames)
             sounded = sounded || inputs[i];
         }
         mix(out, std::size_t(chunk) * kChannels, inputs, gains, n);
-        d->silentFrames = sounded ? 0 : d->silentFrames + chunk;
+        silent = sounded ? 0 : std::min(silent + chunk, kSilenceBeforeSleep);
         out += chunk * kChannels;
         frames -= chunk;
     }
+    renderLock.unlock();
+    d->silentFrames.store(silent, std::memory_order_relaxed);
+    observed();
 }
 
-void AudioOutput::wake()
+// On the worker: with a quarter of a second of silence behind it and nothing
+// about to sound, SDL's thread is parked on its own device lock, which the
+// worker holds until its next job. A silent program then uses no processor
+// time, and the callback itself never waits.
+void AudioOutput::sleepIfIdle()
 {
-    d->woken.notify_all();
+    const SDL_AudioDeviceID device = d->device;
+    if (d->asleep || !d->maySleep || !device || d->silentFrames.load() < kSilenceBeforeSleep)
+        return;
+    if (anyBusy())
+        return;
+    SDL_LockAudioDevice(device);
+    d->asleep = true;
 }
 
-bool AudioOutput::asleep() const
+bool AudioOutput::anyBusy()
 {
-    std::lock_guard g(m_lock);
-    return d->asleep;
+    Lock g(renderLock);
+    for (const std::shared_ptr<Source>& s : d->sources)
+        if (s->busy())
+            return true;
+    return false;
 }
+
+// On the worker, once a source is busy (and before it ends).
+void AudioOutput::wakeUp()
+{
+    if (!d->asleep)
+        return;
+    d->silentFrames = 0;
+    d->asleep = false;
+    SDL_UnlockAudioDevice(d->device);
+}
+
+bool AudioOutput::asleep() const { return d->asleep; }
+long long AudioOutput::skippedPeriods() const { return d->skipped.load(); }
+void AudioOutput::setCallbackObserver(void (*observe)(std::int64_t)) { d->observer = observe; }
 
 QString AudioOutput::whySilent() const
 {
@@ -480,17 +533,9 @@ void AudioOutput::shutdown()
     }
     d->jobsChanged.notify_all();
     if (d->worker.joinable())
-        d->worker.join();
-    {
-        // A sleeping callback would keep SDL from closing the device.
-        std::lock_guard g(m_lock);
-        d->closing = true;
-    }
-    wake();
-    if (d->device) {
-        SDL_CloseAudioDevice(d->device); // waits for the callback to finish
-        d->device = 0;
-    }
+        d->worker.join(); // lets go of a sleeping device first
+    if (const SDL_AudioDeviceID device = d->device.exchange(0))
+        SDL_CloseAudioDevice(device); // waits for the callback to finish
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 

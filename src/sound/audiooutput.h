@@ -1,9 +1,37 @@
 #pragma once
+// Threading model of the sound module.
+//
+// Three kinds of thread touch it:
+// - The user interface thread calls Player's setFileName, play, silence and
+//   playState, and muziek::*. It never takes the render lock and never waits
+//   for a file, a synth or a sample: each call changes the player's command
+//   word (an atomic: command number and play state) and posts the slow part
+//   to the worker. It may also post() and read the atomics of AudioOutput.
+// - The worker thread (one, AudioOutput's) does everything slow and owns its
+//   results: opening the device, loading the soundfont, making synths,
+//   reading and decoding files, pinning presets (reads samples from disk),
+//   rendering a cut-off synth's effects away, and putting the idle device to
+//   sleep. It takes the render lock only for short changes (one preset, one
+//   piece of effects, one start or stop), never around file reading or
+//   decoding.
+// - The audio thread (SDL's) runs renderInto: it only tries the render lock.
+//   When the worker holds it, the period is played as silence and counted
+//   (skippedPeriods). It never waits, allocates, reads files or logs; a
+//   player whose command word has moved on since its playback began is not
+//   rendered any more, so a Silence is heard at once even while the worker
+//   is still busy.
+// Idle: after a quarter of a second of silence with nothing busy, the worker
+// holds SDL's device lock, so that SDL's thread sleeps outside our callback;
+// the worker lets go after a job that leaves a source busy.
+#include "sound/threads.h"
+
 #include <QString>
+
+#include <atomic>
+#include <cstdint>
 
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <utility>
 #include <set>
 #include <vector>
@@ -16,14 +44,14 @@ constexpr int kSampleRate = 48000;
 constexpr int kChannels = 2;
 
 // Something the output mixes: one per player. render() runs on the audio
-// thread with the output's lock held; it returns false when it adds nothing.
+// thread with the render lock held; it returns false when it adds nothing.
 // busy() (also under the lock) is true while the source sounds or is about to.
 class Source {
 public:
     virtual ~Source() = default;
-    virtual bool render(float* stereo, int frames) = 0;
+    virtual bool render(float* stereo, int frames) TS_REQUIRES(renderLock) = 0;
     virtual float gain() const = 0;
-    virtual bool busy() const = 0;
+    virtual bool busy() const TS_REQUIRES(renderLock) = 0;
 };
 
 // The one audio device of the program (F32, stereo, 48 kHz), kept open for
@@ -36,9 +64,7 @@ public:
     // Opens the device and finds the soundfont on the worker. Idempotent; returns at once.
     void start();
 
-    // Guards every source and every FluidSynth player: the audio callback holds it while mixing.
-    std::mutex& lock() { return m_lock; }
-
+    // Adds or removes a source to mix, on the worker (any thread may call).
     void add(const std::shared_ptr<Source>& source);
     void remove(const std::shared_ptr<Source>& source);
 
@@ -52,26 +78,26 @@ public:
     // no soundfont). Every synth shares one loaded font: it is read once, and
     // its presets' structures (some 12 MB) are held once. Called on the
     // worker; give the synth back with deleteSynth.
-    fluid_synth_t* newSynth();
-    void deleteSynth(fluid_synth_t* synth);
+    fluid_synth_t* newSynth() TS_EXCLUDES(renderLock);
+    void deleteSynth(fluid_synth_t* synth) TS_EXCLUDES(renderLock);
 
     // A General MIDI preset: bank (128 for the drum kits) and program.
     using Preset = std::pair<int, int>;
     // Keeps the samples of `keep` in memory and lets go of those of `release`
     // (counted: a preset two players keep stays until both release it). Reads
     // samples from disk: call on the worker.
-    void pin(const std::vector<Preset>& keep, const std::vector<Preset>& release);
+    void pin(const std::vector<Preset>& keep, const std::vector<Preset>& release) TS_EXCLUDES(renderLock);
     // The presets kept in memory now (tests and measurements).
-    std::vector<Preset> pinned() const;
+    std::vector<Preset> pinned() const TS_EXCLUDES(renderLock);
     // Back to General MIDI defaults on every channel, so that the presets the
     // synth's channels held can be let go. A channel gets its default preset
     // (piano, or the standard kit on channel 10) only when `presets` holds it:
     // a file that never plays the piano does not keep it in memory. Call on
     // the worker while the synth's player is silent.
-    void resetChannels(fluid_synth_t* synth, const std::set<Preset>& presets = {});
-    // The same with lock() held; selects only presets kept in memory, so it
-    // reads nothing from disk.
-    void resetChannelsLocked(fluid_synth_t* synth, const std::set<Preset>& presets);
+    void resetChannels(fluid_synth_t* synth, const std::set<Preset>& presets = {}) TS_EXCLUDES(renderLock);
+    // The same with the render lock held; selects only presets kept in
+    // memory, so it reads nothing from disk.
+    void resetChannelsLocked(fluid_synth_t* synth, const std::set<Preset>& presets) TS_REQUIRES(renderLock);
 
     // One line saying why there is no sound, or empty.
     QString whySilent() const;
@@ -86,24 +112,27 @@ public:
     // Stops the device and the worker; the program is ending.
     void shutdown();
 
-    // The audio callback: mixes every source into `frames` stereo frames.
-    // After a quarter of a second with nothing to mix it waits, inside the
-    // callback, until a source is busy again: the device stays open but its
-    // thread sleeps, so a silent program uses no processor time.
-    void renderInto(float* out, int frames);
+    // The audio callback: mixes every source into `frames` stereo frames, or
+    // silence when the worker holds the render lock. Never waits.
+    void renderInto(float* out, int frames) TS_EXCLUDES(renderLock);
 
-    // A source has become busy: ends the output's sleep. Call with lock() held.
-    void wake();
     // True while the output sleeps for want of sound (measurements and tests).
     bool asleep() const;
+    // Periods played as silence because the render lock was taken.
+    long long skippedPeriods() const;
+    // Called at the end of every callback with its duration (measurements):
+    // must not wait or allocate. Null to stop.
+    void setCallbackObserver(void (*observe)(std::int64_t ns));
 
 private:
     AudioOutput();
-    void withoutDefaultPresets(fluid_synth_t* synth, const std::function<void()>& change);
+    void withoutDefaultPresets(fluid_synth_t* synth, const std::function<void()>& change) TS_REQUIRES(renderLock);
+    void sleepIfIdle();
+    void wakeUp();
+    bool anyBusy() TS_EXCLUDES(renderLock);
     static constexpr int kBanksOutOfReach = 1 << 13;
     struct Impl;
     Impl* d;
-    mutable std::mutex m_lock;
 };
 
 } // namespace sound

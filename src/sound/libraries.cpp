@@ -118,6 +118,8 @@ PASS_ON(g_sdl, const char*, SDL_GetCurrentAudioDriver, (void), (), nullptr)
 PASS_ON(g_sdl, SDL_AudioDeviceID, SDL_OpenAudioDevice,
         (const char* d, int c, const SDL_AudioSpec* w, SDL_AudioSpec* h, int a), (d, c, w, h, a), 0)
 PASS_ON(g_sdl, void, SDL_PauseAudioDevice, (SDL_AudioDeviceID d, int p), (d, p), void())
+PASS_ON(g_sdl, void, SDL_LockAudioDevice, (SDL_AudioDeviceID d), (d), void())
+PASS_ON(g_sdl, void, SDL_UnlockAudioDevice, (SDL_AudioDeviceID d), (d), void())
 PASS_ON(g_sdl, void, SDL_CloseAudioDevice, (SDL_AudioDeviceID d), (d), void())
 PASS_ON(g_sdl, SDL_AudioStream*, SDL_NewAudioStream,
         (const SDL_AudioFormat sf, const Uint8 sc, const int sr, const SDL_AudioFormat df, const Uint8 dc,
