@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLibrary>
+#include <QListView>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -164,6 +165,21 @@ private slots:
         // Leaving the screen stops it.
         QVERIFY(klik(ScreenId::frmInleiding, "cmdEinde"));
         QVERIFY(!voorlezen::spreekt());
+    }
+
+    // The glossary: the chosen word and its meaning, once the meaning is shown.
+    void glossaryReadsTheMeaning() {
+        Screen* s = ScreenHost::instance().open(ScreenId::frmLijst);
+        auto* lijst = control<QListView>(ScreenId::frmLijst, "lstZoek");
+        QModelIndex forte;
+        for (int r = 0; r < lijst->model()->rowCount(); ++r)
+            if (lijst->model()->index(r, 0).data().toString() == "forte") forte = lijst->model()->index(r, 0);
+        QVERIFY(forte.isValid());
+        lijst->scrollTo(forte);
+        QTest::mouseClick(lijst->viewport(), Qt::LeftButton, {}, lijst->visualRect(forte).center());
+        QVERIFY(klik(ScreenId::frmLijst, "cmdZoek"));
+        f2(s);
+        QCOMPARE(voorlezen::laatsteTekst(), (QStringList{"[[f'Orte:]]", tekst(ScreenId::frmLijst, "txtZoek1")}));
     }
 
     // While the voice sounds, the other voices are turned down by 12 dB, smoothly.
