@@ -23,6 +23,9 @@
 #ifndef SONORIJN_SPRAAK_MAP
 #define SONORIJN_SPRAAK_MAP "../lib/sonorijn"
 #endif
+#ifndef SONORIJN_SPRAAK_IN_BOUW
+#define SONORIJN_SPRAAK_IN_BOUW "lib/sonorijn"
+#endif
 
 namespace voorlezen {
 
@@ -111,10 +114,10 @@ struct Spreker {
     {
         QStringList plaatsen;
         const QString bij = QCoreApplication::applicationDirPath();
-        plaatsen << bij << QDir(bij).filePath(QStringLiteral(SONORIJN_SPRAAK_MAP));
-#ifdef SONORIJN_SPRAAK_BOUWMAP
-        plaatsen << QStringLiteral(SONORIJN_SPRAAK_BOUWMAP);
-#endif
+        // Installed: lib/sonorijn beside bin; in the build folder: lib/sonorijn inside it.
+        plaatsen << QDir(bij).filePath(QStringLiteral(SONORIJN_SPRAAK_MAP))
+                 << QDir(bij).filePath(QStringLiteral(SONORIJN_SPRAAK_IN_BOUW))
+                 << QDir(bij).filePath(QStringLiteral("../" SONORIJN_SPRAAK_IN_BOUW));
         QString fout;
         for (const QString& map : plaatsen) {
             const QString pad = QDir(map).filePath(QStringLiteral("libsonorijn-spraak.so"));
