@@ -2,7 +2,8 @@
 PAKKETTEN=(cmake g++ make pkg-config ccache
   qt6-base-dev qt6-svg-dev libqt6svg6 libgl-dev
   libfluidsynth-dev libsndfile1-dev libsdl2-dev
-  fluid-soundfont-gm timgm6mb-soundfont fonts-liberation)
+  fluid-soundfont-gm timgm6mb-soundfont fonts-liberation
+  libespeak-ng-dev espeak-ng-data)
 # Installing and packaging: icon rendering, the .deb, the validators of the
 # menu entry and the metadata, and a headless Wayland compositor for the tests.
 PAKKETTEN+=(librsvg2-bin dpkg-dev file desktop-file-utils appstream weston qt6-wayland qt6-translations-l10n)

@@ -6,11 +6,13 @@
 #include "app/paths.h"
 #include "app/screenhost.h"
 #include "app/sharedstate.h"
+#include "app/voorlezen.h"
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryFile>
 #include <QTest>
+#include <QThread>
 #include <cstdio>
 
 namespace {
@@ -38,6 +40,9 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "onbekend scherm %s\n", argv[1]);
         return 2;
     }
+    // The speaker button shows only once the speech module was found, as in the program.
+    voorlezen::start();
+    for (int i = 0; i < 300 && !voorlezen::beschikbaar() && voorlezen::waaromNiet().isEmpty(); ++i) QThread::msleep(10);
     auto& host = ScreenHost::instance();
     if (id != ScreenId::frmStart && id != ScreenId::frmIntro) host.loadHidden(ScreenId::frmStart);
     Screen* s = host.open(id);

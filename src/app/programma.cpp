@@ -2,6 +2,7 @@
 #include "app/dialogs.h"
 #include "app/paths.h"
 #include "app/screenhost.h"
+#include "app/voorlezen.h"
 #include "sound/muziek.h"
 #include "app/widgets.h"
 #include <QApplication>
@@ -84,7 +85,10 @@ void start() {
     // splash is on the display, so that it does not compete with the first
     // paint; the tune is due only three seconds later. Should the splash
     // never paint, the tune's first use starts the sound all the same.
-    new NaEersteVerf(screenName(ScreenId::frmIntro), [](QWidget*) { muziek::initialise(); });
+    new NaEersteVerf(screenName(ScreenId::frmIntro), [](QWidget*) {
+        muziek::initialise();
+        voorlezen::start();
+    });
     ScreenHost::instance().open(ScreenId::frmIntro);
     if (!inhoud) {
         qWarning("sonorijn: geen map met inhoud (Data, Geluid) gevonden");

@@ -1,9 +1,14 @@
 #include "app/screen.h"
 #include "app/dialogs.h"
+#include "app/leesknop.h"
+#include "app/voorlezen.h"
 #include <QCloseEvent>
 #include <QHideEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QResizeEvent>
+#include <QShortcut>
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -15,6 +20,78 @@ Screen::Screen(ScreenId id, const Look& look) : QWidget(nullptr), m_id(id), m_lo
     pal.setColor(QPalette::Window, kleur(look.achtergrond));
     setPalette(pal);
     resize(look.ontwerp.toSize());
+    auto* f2 = new QShortcut(QKeySequence(Qt::Key_F2), this);
+    f2->setObjectName(QStringLiteral("sneltoetsVoorlezen"));
+    connect(f2, &QShortcut::activated, this, &Screen::leesVoor);
+}
+
+namespace {
+// The screen whose text is being read: leaving it stops the voice.
+QPointer<Screen>& voorgelezen() {
+    static QPointer<Screen> s;
+    return s;
+}
+} // namespace
+
+void Screen::leesVoor() {
+    if (!voorlezen::beschikbaar()) return;
+    if (voorgelezen() == this && voorlezen::spreekt()) {
+        voorlezen::stop();
+        if (m_leesKnop) m_leesKnop->zetSpreekt(false);
+        return;
+    }
+    voorgelezen() = this;
+    voorlezen::lees(voorleesTekst());
+    if (m_leesKnop) {
+        m_leesKnop->zetSpreekt(true);
+        // The speaker shows sound waves as long as the voice speaks.
+        auto* kijk = new QTimer(m_leesKnop);
+        connect(kijk, &QTimer::timeout, m_leesKnop, [this, kijk] {
+            if (voorgelezen() == this && voorlezen::spreekt()) return;
+            m_leesKnop->zetSpreekt(false);
+            kijk->deleteLater();
+        });
+        kijk->start(250);
+    }
+}
+
+QStringList Screen::voorleesTekst() {
+    struct Stuk {
+        QRectF r;
+        QString tekst;
+    };
+    std::vector<Stuk> teksten, knoppen;
+    for (QWidget* w : m_placed) {
+        if (!w->isVisibleTo(this) || w->objectName() == QLatin1String("lblReken")) continue;
+        const QRectF r = dynamic_cast<Scaled*>(w)->designRect();
+        if (auto* c = qobject_cast<Caption*>(w)) teksten.push_back({r, c->text()});
+        else if (auto* t = qobject_cast<TextBox*>(w)) teksten.push_back({r, t->text()});
+        else if (auto* b = qobject_cast<Button*>(w)) knoppen.push_back({r, withoutMnemonic(b->text())});
+    }
+    auto &bron = teksten.empty() ? knoppen : teksten;
+    std::stable_sort(bron.begin(), bron.end(), [](const Stuk& a, const Stuk& b) {
+        // One row when they overlap vertically by more than half the lower one.
+        if (std::abs(a.r.top() - b.r.top()) < 8) return a.r.left() < b.r.left();
+        return a.r.top() < b.r.top();
+    });
+    QStringList uit;
+    for (const Stuk& s : bron)
+        if (!s.tekst.trimmed().isEmpty()) uit << s.tekst;
+    return uit;
+}
+
+void Screen::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    // The speaker button stands at the right end of the title strip, where
+    // every screen but the splash has room for it; without speech it is not shown.
+    if (!m_leesKnop && m_id != ScreenId::frmIntro) {
+        m_leesKnop = place(new LeesKnop(this), QRectF(754, 6, 40, 40));
+        connect(m_leesKnop, &QPushButton::clicked, this, &Screen::leesVoor);
+    }
+    if (m_leesKnop) {
+        m_leesKnop->setVisible(voorlezen::beschikbaar());
+        m_leesKnop->raise();
+    }
 }
 
 void Screen::melding(const QString& titel, const QString& tekst) {
@@ -59,6 +136,11 @@ void Screen::closeEvent(QCloseEvent* e) { e->ignore(); }
 
 void Screen::hideEvent(QHideEvent* e) {
     QWidget::hideEvent(e);
+    if (voorgelezen() == this) {
+        voorlezen::stop();
+        voorgelezen() = nullptr;
+        if (m_leesKnop) m_leesKnop->zetSpreekt(false);
+    }
     // A hidden screen may wait long for its return, and its window keeps a
     // picture of the whole screen (width × height × 4 bytes): give the window
     // back. Shown again, the screen gets a new one and paints itself afresh.

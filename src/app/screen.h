@@ -6,6 +6,8 @@
 #include <QWidget>
 #include <vector>
 
+class LeesKnop;
+
 // One screen of the program: a window of its own, laid out for 800 × 600 and
 // scaled uniformly to fill the display; the rest is filled with its colour.
 class Screen : public QWidget {
@@ -49,6 +51,13 @@ public:
     // Shows the messages that waited; the screen host calls it after showing.
     void toonWachtendeMeldingen();
 
+    // Reading aloud (F2 or the speaker button): what is read, piece by piece.
+    // By default every visible text and label in reading order (top to
+    // bottom, left to right), or the buttons' captions on a screen without text.
+    virtual QStringList voorleesTekst();
+    // Reads the screen aloud, or stops when it is being read.
+    void leesVoor();
+
 protected:
     // Builders for the controls of a screen; each gets its object name.
     Caption* label(const QString& name, const QRectF& r, const QString& text, const TextStyle& st);
@@ -77,6 +86,7 @@ protected:
     // so no round, score or question is lost on the way out.
     void closeEvent(QCloseEvent* e) override;
     void hideEvent(QHideEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
 private:
     void layoutOne(QWidget* w);
@@ -87,4 +97,5 @@ private:
     QPointF m_offset;
     std::vector<QWidget*> m_placed;
     std::vector<std::pair<QString, QString>> m_wachtend;
+    LeesKnop* m_leesKnop = nullptr;
 };

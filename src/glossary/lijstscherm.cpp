@@ -249,6 +249,12 @@ public:
         if (!fout.isEmpty()) melding(kSpijtig, fout);
     }
 
+    // Read aloud: the chosen word and its meaning once it is shown.
+    QStringList voorleesTekst() override {
+        if (m_betekenis->isVisibleTo(this)) return {m_zoek->text(), m_betekenis->text()};
+        return Screen::voorleesTekst();
+    }
+
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
         if (o == m_zoek && e->type() == QEvent::KeyPress) {

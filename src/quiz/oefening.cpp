@@ -3,10 +3,12 @@
 #include "app/dialogs.h"
 #include "app/paths.h"
 #include "app/screenhost.h"
+#include "app/voorlezen.h"
 #include "app/sharedstate.h"
 #include "results/scoreregistry.h"
 #include "sound/muziek.h"
 #include <QDir>
+#include <algorithm>
 
 namespace oefening {
 
@@ -194,6 +196,46 @@ void Oefening::antwoord(int n) {
     controleerAntwoord();
 }
 
+namespace {
+QString tekstVan(const QWidget* w) {
+    if (auto* c = qobject_cast<const Caption*>(w)) return c->text();
+    if (auto* l = qobject_cast<const QLineEdit*>(w)) return l->text();
+    if (auto* t = qobject_cast<const QPlainTextEdit*>(w)) return t->toPlainText();
+    if (auto* p = qobject_cast<const Picture*>(w)) return p->accessibleName();
+    return {};
+}
+} // namespace
+
+QStringList Oefening::voorleesTekst() {
+    QStringList uit;
+    const bool beoordeeld = m_c.oordeel ? m_c.oordeel->isVisibleTo(this)
+                                        : std::any_of(m_c.feedback.begin(), m_c.feedback.end(),
+                                                      [this](QWidget* w) { return w->isVisibleTo(this); });
+    if (beoordeeld) {
+        if (m_c.oordeel) uit << tekstVan(m_c.oordeel);
+        for (QWidget* w : m_c.feedback)
+            if (w != m_c.oordeel && w->isVisibleTo(this)) uit << tekstVan(w);
+    } else {
+        if (!m_instructieGelezen)
+            if (auto* instructie = findChild<Caption*>(QStringLiteral("Label2"), Qt::FindDirectChildrenOnly))
+                uit << instructie->text();
+        m_instructieGelezen = true;
+        if (m_c.vraag && m_c.vraag->isVisibleTo(this)) uit << tekstVan(m_c.vraag);
+        int n = 0;
+        for (QWidget* w : m_c.antwoorden) {
+            const auto* c = qobject_cast<const Caption*>(w);
+            const auto* p = qobject_cast<const Picture*>(w);
+            if (!(c && c->isKlikbaar()) && !(p && p->isKlikbaar())) continue;
+            ++n;
+            if (w->isVisibleTo(this) && !tekstVan(w).trimmed().isEmpty())
+                uit << QStringLiteral("antwoord %1: %2").arg(n).arg(tekstVan(w));
+        }
+    }
+    uit.removeAll(QString());
+    // Nothing of the cycle to read (NOG EENS on view, a note screen): the screen's texts.
+    return uit.isEmpty() ? Screen::voorleesTekst() : uit;
+}
+
 bool Oefening::isJuist() const { return oefening::zelfdeAntwoord(txtAntwoord->text(), txtVraag2->text()); }
 
 void Oefening::zetOordeel(const QString& tekst) {
@@ -202,6 +244,7 @@ void Oefening::zetOordeel(const QString& tekst) {
 }
 
 void Oefening::controleerAntwoord() {
+    voorlezen::stop();
     // The count is shown before the verdict.
     m_staat.aantalGemaakt = qint16(m_staat.aantalGemaakt + m_regels.punten);
     if (m_c.score.max) m_c.score.max->setText(QString::number(m_staat.aantalGemaakt));
@@ -221,6 +264,7 @@ void Oefening::controleerAntwoord() {
 }
 
 void Oefening::volgende() {
+    voorlezen::stop();
     const bool rondeVoorbij = m_staat.aantalGemaakt == m_staat.maxAantalOefeningen;
     if (rondeVoorbij) {
         m_c.nogEens->show();

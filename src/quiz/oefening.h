@@ -109,6 +109,10 @@ public:
     void formLoad() override;
 
     const ExerciseState& toestand() const { return m_staat; }
+
+    // Read aloud: the instruction (on the first request only), the question
+    // and each answer choice; after a judgement the verdict and its explanation.
+    QStringList voorleesTekst() override;
     const Regels& regels() const { return m_regels; }
 
 protected:
@@ -166,4 +170,5 @@ private:
     Controls m_c;
     bool m_onleesbaar = false; // the current line could not be read: nothing to answer
     QString m_beeldFout;       // set by zetVraagBeeld while vulVraag runs
+    bool m_instructieGelezen = false;
 };

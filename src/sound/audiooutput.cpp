@@ -113,6 +113,7 @@ struct AudioOutput::Impl {
     // Set once the device runs; a file-writing driver keeps its timeline.
     std::atomic<bool> maySleep{false};
     std::atomic<bool> asleep{false}; // the worker holds SDL's device lock
+    float duck = 1.0f; // audio thread: the others' gain while speech sounds, moved smoothly
 
     void setReason(const QString& why)
     {
@@ -456,12 +457,30 @@ void AudioOutput::renderInto(float* out, int frames)
     while (frames > 0) {
         const int chunk = std::min(frames, kChunkFrames);
         bool sounded = false;
+        bool speaking = false;
         for (std::size_t i = 0; i < n; ++i) {
             float* buf = d->scratch[i].data();
             inputs[i] = d->sources[i]->render(buf, chunk) ? buf : nullptr;
             gains[i] = d->sources[i]->gain();
             sounded = sounded || inputs[i];
+            speaking = speaking || (inputs[i] && d->sources[i]->ducks());
         }
+        // Speech turns the music down by 12 dB, in a ramp over the chunk so that nothing clicks.
+        const float from = d->duck;
+        const float to = speaking ? 0.2512f : 1.0f;
+        if (from != 1.0f || to != 1.0f) {
+            for (std::size_t i = 0; i < n; ++i) {
+                if (!inputs[i] || d->sources[i]->ducks())
+                    continue;
+                float* buf = d->scratch[i].data();
+                for (int f = 0; f < chunk; ++f) {
+                    const float g = from + (to - from) * float(f + 1) / float(chunk);
+                    buf[2 * f] *= g;
+                    buf[2 * f + 1] *= g;
+                }
+            }
+        }
+        d->duck = to;
         mix(out, std::size_t(chunk) * kChannels, inputs, gains, n);
         silent = sounded ? 0 : std::min(silent + chunk, kSilenceBeforeSleep);
         out += chunk * kChannels;

@@ -52,6 +52,8 @@ public:
     virtual bool render(float* stereo, int frames) TS_REQUIRES(renderLock) = 0;
     virtual float gain() const = 0;
     virtual bool busy() const TS_REQUIRES(renderLock) = 0;
+    // While a source that ducks sounds, the others are turned down by 12 dB.
+    virtual bool ducks() const { return false; }
 };
 
 // The one audio device of the program (F32, stereo, 48 kHz), kept open for
