@@ -5,8 +5,10 @@ PAKKETTEN=(cmake g++ make pkg-config ccache
   fluid-soundfont-gm timgm6mb-soundfont fonts-liberation
   libespeak-ng-dev espeak-ng-data)
 # Installing and packaging: icon rendering, the .deb, the validators of the
-# menu entry and the metadata, and a headless Wayland compositor for the tests.
-PAKKETTEN+=(librsvg2-bin dpkg-dev file desktop-file-utils appstream weston qt6-wayland qt6-translations-l10n)
+# menu entry and the metadata, and a headless Wayland compositor for the tests;
+# lintian, hardening-check (devscripts) and man for the package tests.
+PAKKETTEN+=(librsvg2-bin dpkg-dev file desktop-file-utils appstream weston qt6-wayland qt6-translations-l10n
+  lintian devscripts man-db)
 
 # The robustness checks of CI (.ci/run): the fuzz targets are built with clang
 # and libFuzzer. The sanitizers of g++ come with g++ itself.

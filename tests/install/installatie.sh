@@ -21,6 +21,23 @@ for maat in 16 24 32 48 64 128 256; do
     || fout "icon ${maat}x${maat} is missing or has the wrong size"
 done
 [ -z "$(find "$root/share/sonorijn" -name .keep)" ] || fout "placeholder files are installed"
+[ -z "$(find "$root/share/sonorijn" -iname 'readme*')" ] || fout "the developers' README is installed with the content"
+
+# The manual pages (Dutch, and English where man looks first) render without
+# a warning from groff, and name every option of --help.
+for man in man/nl/man6 man/man6; do
+  pagina=$root/share/$man/sonorijn.6.gz
+  [ -f "$pagina" ] || fout "$man/sonorijn.6.gz is not installed"
+  waarschuwingen=$(MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$pagina" 2>&1 >/dev/null)
+  [ -z "$waarschuwingen" ] || { echo "$waarschuwingen" >&2; fout "$man/sonorijn.6: groff warns"; }
+  tekst=$(MANWIDTH=200 man -l "$pagina" 2>/dev/null)
+  for optie in --controleer --help --version SONORIJN_SOUNDFONT /usr/share/sonorijn; do
+    echo "$tekst" | grep -q -- "$optie" || fout "$man/sonorijn.6 does not mention $optie"
+  done
+done
+for p in sonorijn sonorijn-data; do
+  for f in copyright changelog.gz; do [ -f "$root/share/doc/$p/$f" ] || fout "share/doc/$p/$f is not installed"; done
+done
 
 desktop-file-validate "$root/share/applications/$id.desktop"
 appstreamcli validate --no-net --strict "$root/share/metainfo/$id.metainfo.xml"
