@@ -64,19 +64,16 @@ private slots:
         QCOMPARE(start->childAt(QPoint(100, 500)), nullptr);
     }
 
-    // Opens every screen that exists and checks what a child and a screen reader meet there.
+    // Opens every screen and checks what a child and a screen reader meet there.
     void everyScreenFitsItsTextsAndNamesItsControls() {
         auto& host = ScreenHost::instance();
-        int geopend = 0;
         for (int i = 0; i < kScreenCount; ++i) {
             const ScreenId id = ScreenId(i);
-            if (!host.isAvailable(id)) continue;
+            const QString naam = screenName(id);
             reset();
             if (id != ScreenId::frmStart && id != ScreenId::frmIntro) host.loadHidden(ScreenId::frmStart);
             Screen* s = host.open(id);
-            QVERIFY(s);
-            ++geopend;
-            const QString naam = screenName(id);
+            QVERIFY2(s, qPrintable(naam + " cannot be opened"));
             QVERIFY2(!s->windowTitle().isEmpty() || id == ScreenId::frmIntro, qPrintable(naam));
             for (Caption* c : s->findChildren<Caption*>()) {
                 const QFontMetricsF fm(c->style().font());
@@ -98,7 +95,6 @@ private slots:
                          qPrintable(naam + "." + w->objectName() + " heeft geen toegankelijke naam"));
             }
         }
-        QVERIFY(geopend >= 4);
     }
 };
 
