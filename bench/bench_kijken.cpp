@@ -22,24 +22,14 @@
 
 namespace {
 
+using benchkit::klikOp;
+using benchkit::median;
 using benchkit::nowNs;
 
-// Counts paint events of the screens and their controls.
-struct Verf : QObject {
-    int n = 0;
-    bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() == QEvent::Paint && o->isWidgetType()) ++n;
-        return false;
-    }
-} g_verf;
+benchkit::Verfteller g_verf;
 
 // Pending events delivered: the dirty parts of the window are painted.
 void paint() { QCoreApplication::processEvents(); }
-
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
 
 // A copy of the question file with stand-in pictures for every picture it names.
 bool maakVervanging(QTemporaryDir& dir) {

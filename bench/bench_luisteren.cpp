@@ -32,6 +32,8 @@
 
 namespace {
 
+using benchkit::klikOp;
+using benchkit::median;
 using benchkit::nowNs;
 
 // Counts paint events of the answer pictures.
@@ -45,18 +47,6 @@ struct Verf : QObject {
     }
 } g_verf;
 
-void klikOp(QWidget* w) {
-    const QPointF p = QRectF(w->rect()).center();
-    QMouseEvent press(QEvent::MouseButtonPress, p, w->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QMouseEvent release(QEvent::MouseButtonRelease, p, w->mapToGlobal(p), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &press);
-    QApplication::sendEvent(w, &release);
-}
-
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
 double hoogste(const std::vector<double>& v) { return v.empty() ? 0 : *std::max_element(v.begin(), v.end()); }
 
 // A stand-in drawing with about as many shapes as an instrument picture.

@@ -17,16 +17,11 @@
 
 namespace {
 
+using benchkit::klikOp;
+using benchkit::median;
 using benchkit::nowNs;
 
-// Counts paint events of a window and its controls.
-struct Verf : QObject {
-    int n = 0;
-    bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() == QEvent::Paint && o->isWidgetType()) ++n;
-        return false;
-    }
-} g_verf;
+benchkit::Verfteller g_verf;
 
 // Pending events delivered: the dirty parts of the window are painted, as the
 // program would paint them.
@@ -38,29 +33,9 @@ void paintAll(QWidget* w) {
     w->repaint();
 }
 
-struct Stil : Dialogs {
-    bool jaNee(QWidget*, const QString&, const QString&) override { return false; }
-    void ok(QWidget*, const QString& t, const QString& m) override {
-        std::fprintf(stderr, "%s: %s\n", qPrintable(t), qPrintable(m));
-    }
-};
-
 struct Floor : QWidget {
     void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), Qt::green); }
 };
-
-void klikOp(QWidget* w) {
-    const QPointF p = QRectF(w->rect()).center();
-    QMouseEvent press(QEvent::MouseButtonPress, p, w->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QMouseEvent release(QEvent::MouseButtonRelease, p, w->mapToGlobal(p), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &press);
-    QApplication::sendEvent(w, &release);
-}
-
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
 
 } // namespace
 
@@ -73,7 +48,7 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     app.installEventFilter(&g_verf);
-    Stil stil;
+    benchkit::StilleDialogs stil;
     setDialogs(&stil);
 
     constexpr int kRondes = 30;

@@ -1,10 +1,16 @@
 #pragma once
 // Small pieces the benchmarks share.
 #include "app/dialogs.h"
+#include <QApplication>
+#include <QEvent>
+#include <QMouseEvent>
 #include <QString>
 #include <QTemporaryFile>
+#include <QWidget>
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <vector>
 
 namespace benchkit {
 
@@ -23,6 +29,29 @@ public:
         std::fprintf(stderr, "[bericht] %s: %s\n", qPrintable(t), qPrintable(m));
     }
 };
+
+// Counts paint events of the windows and controls it filters.
+struct Verfteller : QObject {
+    int n = 0;
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Paint && o->isWidgetType()) ++n;
+        return false;
+    }
+};
+
+// A left click at the centre of a control, delivered at once.
+inline void klikOp(QWidget* w) {
+    const QPointF p = QRectF(w->rect()).center();
+    QMouseEvent press(QEvent::MouseButtonPress, p, w->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, p, w->mapToGlobal(p), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+    QApplication::sendEvent(w, &release);
+}
+
+inline double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
 
 // Before QApplication exists: an offscreen display of the given size, through
 // a temporary config file that must outlive the application. With

@@ -10,8 +10,8 @@ PAKKETTEN=(cmake g++ make pkg-config ccache
 PAKKETTEN+=(librsvg2-bin dpkg-dev file desktop-file-utils appstream weston qt6-wayland qt6-translations-l10n
   lintian devscripts man-db)
 
-# The robustness checks of CI (.ci/run): the fuzz targets are built with clang
-# and libFuzzer. The sanitizers of g++ come with g++ itself.
+# The robustness checks of CI (.ci/run): one clang build with the sanitizers
+# and libFuzzer serves the tests and the fuzz targets.
 ROBUUSTHEID=(clang libfuzzer-14-dev)
 
 ontbrekend() {  # PAKKET...

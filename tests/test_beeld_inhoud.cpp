@@ -6,7 +6,6 @@
 #include "quiz/questionfile.h"
 #include <QDir>
 #include <QImage>
-#include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QTest>
 
@@ -35,21 +34,29 @@ struct Veld {
     QString bestand, waar, pad;
 };
 
-// Every field of every line of every question file that names a picture.
+// The fields that name a picture, per question file, and the lines the screens read.
+struct Beeldvelden {
+    const char* bestand;
+    int regels;
+    QList<int> velden;
+};
+const QList<Beeldvelden> kBeeldvelden{
+    {"vragen3.txt", 10, {10, 11, 12, 13}}, {"vragen4.txt", 10, {10, 11, 12, 13}},
+    {"vragen5.txt", 10, {5, 6, 7, 8}},     {"vragen7.txt", 10, {4, 11}},
+    {"vragen8.txt", 10, {5, 6, 9, 11, 13, 14, 15}},
+};
+
+// Every picture field of every line the screens read; a line that cannot be
+// read, or a field left empty, comes back with an empty path.
 QList<Veld> beeldvelden() {
-    static const QRegularExpression beeld(QStringLiteral("\\.(svg|png|gif|jpg)$"),
-                                          QRegularExpression::CaseInsensitiveOption);
     QList<Veld> uit;
-    const QStringList bestanden =
-        QDir(QStringLiteral("Data")).entryList({QStringLiteral("vragen*.txt")}, QDir::Files, QDir::Name);
-    for (const QString& naam : bestanden) {
+    for (const Beeldvelden& b : kBeeldvelden) {
+        const QString naam = QString::fromLatin1(b.bestand);
         const QString pad = paths::underCurrentDir(QStringLiteral("\\Data\\") + naam);
-        for (int n = 1;; ++n) {
+        for (int n = 1; n <= b.regels; ++n) {
             const QuestionLine q = ReadQuestionLine(pad, n);
-            if (!q.ok) break;
-            for (int v = 0; v < q.size(); ++v)
-                if (beeld.match(q.field(v)).hasMatch())
-                    uit.append({naam, QStringLiteral("%1 line %2 field %3").arg(naam).arg(n).arg(v), q.field(v)});
+            for (int v : b.velden)
+                uit.append({naam, QStringLiteral("%1 line %2 field %3").arg(naam).arg(n).arg(v), q.field(v)});
         }
     }
     return uit;
@@ -75,14 +82,12 @@ class BeeldInhoudTest : public QObject {
 private slots:
     void questionFilePictures_data() {
         QTest::addColumn<QString>("pad");
-        const QList<Veld> velden = beeldvelden();
-        if (velden.isEmpty()) QTest::newRow("no pictures named yet") << QString();
-        for (const Veld& v : velden) QTest::newRow(qPrintable(v.waar + u' ' + v.pad)) << v.pad;
+        for (const Veld& v : beeldvelden()) QTest::newRow(qPrintable(v.waar + u' ' + v.pad)) << v.pad;
     }
     // Found under the content folder and drawn, at its own size and stretched.
     void questionFilePictures() {
         QFETCH(QString, pad);
-        if (pad.isEmpty()) QSKIP("no question file names a picture");
+        QVERIFY2(!pad.isEmpty(), "no picture named (or the line cannot be read)");
         const QString bestand = paths::vraagBeeld(pad);
         QVERIFY2(QFileInfo(bestand).isFile(), qPrintable(bestand + QStringLiteral(" is missing")));
         QVERIFY2(!QDir::isAbsolutePath(bestand), "pictures are named relative to the content folder");

@@ -34,14 +34,9 @@ private slots:
 
     void fiveStepsInOrderBackToANewMenu() {
         auto& host = ScreenHost::instance();
-        const bool menu = host.isAvailable(ScreenId::frmMenu4);
-        if (menu) {
-            host.open(ScreenId::frmMenu4);
-            QVERIFY(klik(ScreenId::frmMenu4, "Command1"));
-            QVERIFY(!scherm(ScreenId::frmMenu4));
-        } else {
-            host.open(ScreenId::frmLuisteren1);
-        }
+        host.open(ScreenId::frmMenu4);
+        QVERIFY(klik(ScreenId::frmMenu4, "Command1"));
+        QVERIFY(!scherm(ScreenId::frmMenu4));
         struct Stap {
             ScreenId id;
             QString eersteRegel, knop;
@@ -66,10 +61,6 @@ private slots:
             QVERIFY(!control<Picture>(s.id, "Image2")->isEmpty());
             QCOMPARE(bool(control(s.id, "cmdLijst")), s.woordenlijst);
             QCOMPARE(tekstVan(s.id, "cmdEinde"), s.knop);
-            if (s.id == ScreenId::frmLuisteren5 && !menu) {
-                QVERIFY(!control(s.id, "cmdEinde")->isEnabled());
-                return;
-            }
             QVERIFY(klik(s.id, "cmdEinde"));
             QVERIFY(!scherm(s.id)); // closed: a later visit starts afresh
         }

@@ -338,8 +338,6 @@ private slots:
 
     void fromTheMenuSluitenLeadsToANewMenu() {
         auto& host = ScreenHost::instance();
-        if (!host.isAvailable(ScreenId::frmMenu4))
-            QSKIP("no main menu in this build");
         const QByteArray b = langeLijst();
         Map map(&b);
         host.open(ScreenId::frmMenu4);
@@ -356,8 +354,6 @@ private slots:
     // every screen comes back as it was left.
     void deepestChainUnwindsToTheSameExercise() {
         auto& host = ScreenHost::instance();
-        if (!host.isAvailable(ScreenId::frmKwis2) || !host.isAvailable(ScreenId::frmKwis1b))
-            QSKIP("no reading exercise or reading aid in this build");
         const QByteArray b = langeLijst();
         Map map(&b, true);
         Screen* oefening = host.open(ScreenId::frmKwis2);

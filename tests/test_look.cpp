@@ -64,7 +64,7 @@ private slots:
         QCOMPARE(start->childAt(QPoint(100, 500)), nullptr);
     }
 
-    // Opens every screen that exists and checks what a child and a screen reader meet there.
+    // Opens every screen and checks what a child and a screen reader meet there.
     void everyScreenFitsItsTextsAndNamesItsControls() {
         const int geopend = elkScherm([](ScreenId id, Screen* s) {
             const QString naam = screenName(id);
@@ -89,7 +89,7 @@ private slots:
                          qPrintable(naam + "." + w->objectName() + " heeft geen toegankelijke naam"));
             }
         });
-        QVERIFY(geopend >= 4);
+        QCOMPARE(geopend, kScreenCount);
     }
 };
 

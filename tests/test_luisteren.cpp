@@ -134,12 +134,6 @@ class LuisterenTest : public QObject {
 
     QString data() const { return m_dir.path() + "/Data"; }
 
-    Screen* open(ScreenId id) {
-        auto& host = ScreenHost::instance();
-        host.loadHidden(ScreenId::frmStart);
-        return host.open(id);
-    }
-
     bool beantwoord(const Verwacht& v, bool goed) {
         const int j = tekstVan(v.id, "txtVraag2").toInt();
         return klik(v.id, keuze(v, goed ? j : j % v.keuzes + 1));
@@ -499,8 +493,8 @@ private slots:
         Screen* s = open(v.id);
         s->resize(800, 600);
         for (int k = 1; k <= v.vragen; ++k) {
-            // In a build of the screens alone the shipped pictures may not be there yet.
-            if (!fake.getoond.empty()) QSKIP("the shipped pictures are not all there yet");
+            // Every shipped item can be shown: no message about an unreadable line or picture.
+            if (!fake.getoond.empty()) QFAIL(qPrintable(QStringLiteral("regel %1: %2").arg(k).arg(fake.getoond.back().tekst)));
             for (int b = 1; b <= v.keuzes; ++b) {
                 auto* c = control<Caption>(v.id, QStringLiteral("lblAntwoord%1").arg(b));
                 const QFontMetricsF fm(c->style().font());

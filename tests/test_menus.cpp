@@ -124,7 +124,6 @@ private slots:
     void theMenuIsCreatedAfreshWhenTheChildComesBack() {
         QFETCH(QList<Klik>, weg);
         QFETCH(ScreenId, nodig);
-        if (!ScreenHost::instance().isAvailable(nodig)) QSKIP("that part is not in this build yet");
         naarMenu();
         merk(ScreenId::frmMenu4);
         for (const Klik& k : weg) QVERIFY2(klik(k.scherm, k.control), k.control);
@@ -150,7 +149,6 @@ private slots:
         QFETCH(QString, knop);
         QFETCH(ScreenId, doel);
         QFETCH(QString, deuntje);
-        if (!ScreenHost::instance().isAvailable(doel)) QSKIP("that part is not in this build yet");
         naarStartscherm();
         if (!aan) QVERIFY(klik(ScreenId::frmStart, "cmdUit"));
         QVERIFY(klik(ScreenId::frmStart, "cmdMenu4"));
@@ -197,7 +195,6 @@ private slots:
     }
     void listeningSeriesSilencesTheTuneButNeverStartsItWhenOff() {
         QFETCH(bool, aan);
-        if (!ScreenHost::instance().isAvailable(ScreenId::frmKwis8)) QSKIP("the listening series is not in this build yet");
         naarStartscherm();
         if (!aan) QVERIFY(klik(ScreenId::frmStart, "cmdUit"));
         QVERIFY(klik(ScreenId::frmStart, "cmdMenu4"));
@@ -255,8 +252,6 @@ private slots:
         QFETCH(QString, marker);
         QFETCH(bool, viaLijst);
         auto& host = ScreenHost::instance();
-        if (!host.isAvailable(oefening)) QSKIP("that exercise is not in this build yet");
-        if (viaLijst && !host.isAvailable(ScreenId::frmLijst)) QSKIP("the glossary is not in this build yet");
         naarStartscherm();
         host.open(oefening);
         merk(oefening);

@@ -42,8 +42,7 @@ const QList<Verwacht>& schermen() {
         {ScreenId::frmKwis5, "vragen2", 4, 0, {1, 2, 3, 4}, 5, {"txtAntwoord3", "txtAntwoord4", "txtAntwoord5"}, "",
          "", 4, "4", ScreenId::frmKwis6},
         {ScreenId::frmKwis6, "vragen2", 4, 7, {8, 9, 10, 11}, 12, {"txtAntwoord3", "txtAntwoord4", "txtAntwoord5"}, "",
-         "", 5, "5",
-         ScreenHost::instance().isAvailable(ScreenId::frmKwis7) ? ScreenId::frmKwis7 : ScreenId::frmKwis1},
+         "", 5, "5", ScreenId::frmKwis7},
     };
     return s;
 }
@@ -96,13 +95,6 @@ class OefeningenTest : public QObject {
     QString m_oud;
 
     QString data() const { return m_dir.path() + "/Data"; }
-
-    // Opens the screen as the previous one would, with the start screen behind it.
-    Screen* open(ScreenId id) {
-        auto& host = ScreenHost::instance();
-        host.loadHidden(ScreenId::frmStart);
-        return host.open(id);
-    }
 
     // Clicks the right box of the waiting item, or a wrong one.
     bool beantwoord(const Verwacht& v, bool goed) {
@@ -269,7 +261,6 @@ private slots:
     void opzoekenEnTerug() {
         QFETCH(int, rij);
         const Verwacht& v = schermen()[rij];
-        if (!ScreenHost::instance().isAvailable(ScreenId::frmKwis1b)) QSKIP("no reading aid in this build");
         Screen* s = open(v.id);
         for (int k = 1; k <= 4; ++k) {
             QVERIFY(beantwoord(v, k != 2));
@@ -348,7 +339,7 @@ private slots:
         for (int b = 1; b <= v.vakken; ++b) QVERIFY(!klik(v.id, QStringLiteral("lblAntwoord%1").arg(b)));
         QVERIFY(!zichtbaarControl(v.id, "txtVraag"));
         QVERIFY(!zichtbaarControl(v.id, "cmdVolgende") && !zichtbaarControl(v.id, "cmdNogEens"));
-        QVERIFY(w(v.id, "cmdZoeken")->isEnabled() || !ScreenHost::instance().isAvailable(ScreenId::frmKwis1b));
+        QVERIFY(w(v.id, "cmdZoeken")->isEnabled());
         QVERIFY(klik(v.id, "cmdMediaPlayer"));
         QCOMPARE(fake.getoond.size(), size_t(1));
         QVERIFY(klik(v.id, "cmdVerder"));

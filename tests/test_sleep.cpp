@@ -220,7 +220,6 @@ private slots:
     }
 
     void opzoekenAndBackRestoresEverything() {
-        if (!ScreenHost::instance().isAvailable(ScreenId::frmKwis1b)) QSKIP("no reading aid in this build");
         plaats(1, 1);
         plaats(3, 4);
         const QStringList voor = momentopname();
@@ -252,11 +251,9 @@ private slots:
         QPointer<Screen> zelf = k7();
         QVERIFY(klik(K7, "cmdVerder"));
         QCOMPARE(ScoreRegistry::lees(6), geschreven);
-        if (ScreenHost::instance().isAvailable(ScreenId::frmKwis1)) {
-            QVERIFY(zichtbaar(ScreenId::frmKwis1));
-            QVERIFY(zelf.isNull());
-            QVERIFY(!scherm(K7));
-        }
+        QVERIFY(zichtbaar(ScreenId::frmKwis1));
+        QVERIFY(zelf.isNull());
+        QVERIFY(!scherm(K7));
     }
 };
 

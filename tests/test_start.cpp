@@ -223,7 +223,6 @@ private slots:
     }
 
     void leavingWithResultsShowsTheResultsScreen() {
-        if (!ScreenHost::instance().isAvailable(ScreenId::frmScore)) QSKIP("no results screen in this build");
         auto& fake = reset();
         naarStartscherm();
         fake.antwoorden = {true, true};

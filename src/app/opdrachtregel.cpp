@@ -1,6 +1,7 @@
 #include "app/opdrachtregel.h"
 #include "app/paths.h"
 #include "quiz/controle.h"
+#include "quiz/schema.h"
 #include <QDir>
 #include <QGuiApplication>
 #include <QLoggingCategory>
@@ -75,6 +76,11 @@ const char* hulp() {
            "                      gebruikt. Elk probleem staat op een eigen regel, met het\n"
            "                      bestand en het regelnummer; de delen van een regel\n"
            "                      (gescheiden door \"|\") tellen vanaf 1.\n"
+           "  --schema            toon als JSON welke delen elk vragenbestand en de\n"
+           "                      woordenlijst hebben, van welke soort, en welke oefening\n"
+           "                      ze leest (voor de hulpprogramma's die de bestanden maken)\n"
+           "  --schema-pagina     toon dezelfde beschrijving als uitleg voor leraren\n"
+           "                      (Markdown, zoals docs/vragenbestanden.md)\n"
            "  -h, --help          toon deze uitleg\n"
            "  --version           toon het versienummer\n"
            "\n"
@@ -92,6 +98,11 @@ int voerUit(int argc, char** argv) {
         const QString& a = args[i];
         if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
             std::fputs(hulp(), stdout);
+            return 0;
+        }
+        if (a == QLatin1String("--schema") || a == QLatin1String("--schema-pagina")) {
+            const QByteArray uit = a == QLatin1String("--schema") ? schema::alsJson() : schema::alsPagina();
+            std::fwrite(uit.constData(), 1, size_t(uit.size()), stdout);
             return 0;
         }
         if (a == QLatin1String("--version")) {

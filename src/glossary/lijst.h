@@ -19,6 +19,7 @@ struct Lijst {
 };
 
 // Windows-1252 to text: Latin-1 except the printable characters at 0x80–0x9F.
+// The question files are read with it too.
 QString vanWindows1252(const QByteArray& bytes);
 
 // Splits file content into entries; lines end with CR LF (a lone LF is taken too).

@@ -66,11 +66,9 @@ public:
             auto* lijst = button(QStringLiteral("cmdLijst"), QRectF(20, 550, 150, 36),
                                  QStringLiteral("&WOORDEN- LIJST"), stijl(9.75, true, kleuren::zwart),
                                  kleuren::lichtblauw);
-            lijst->setEnabled(ScreenHost::instance().isAvailable(ScreenId::frmLijst));
             connect(lijst, &QPushButton::clicked, this, &GidsScreen::cmdLijstClick);
         }
         auto* verder = exitButton(QStringLiteral("cmdEinde"), QString::fromLatin1(stap.knop));
-        verder->setEnabled(ScreenHost::instance().isAvailable(stap.volgende));
         connect(verder, &QPushButton::clicked, this, &GidsScreen::cmdEindeClick);
     }
 

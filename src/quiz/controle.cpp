@@ -2,6 +2,7 @@
 #include "app/paths.h"
 #include "quiz/fragmenten.h"
 #include "quiz/questionfile.h"
+#include "quiz/schema.h"
 #include "sound/player.h"
 #include <QDir>
 #include <QFile>
@@ -10,14 +11,12 @@
 #include <QImageReader>
 #include <QStringDecoder>
 #include <QSvgRenderer>
+#include <deque>
 #include <functional>
 
 namespace controle {
 
 namespace {
-
-constexpr int kFragmenten = int(std::tuple_size_v<fragmenten::Tabel>);
-constexpr int kVariaties = int(std::tuple_size_v<decltype(fragmenten::variaties)>);
 
 // A teacher who saved a whole file wrongly needs a few examples, not hundreds.
 constexpr int kPerBestand = 25;
@@ -318,41 +317,40 @@ QString relatief(const QString& literal) {
 
 } // namespace
 
-// clang-format off
+// The rules follow from the schema, so a file passes here exactly when its
+// screens can read it.
 const std::vector<Vragenbestand>& vragenbestanden() {
-    static const std::vector<Vragenbestand> t = {
-        // Lezen 1 (fields 0–5), Lezen 2 (6, 7: 1 JUIST, 2 FOUT), Lezen 3 (8–13)
-        {"Data/vragen1.txt", 10, 14, {{4, 3, "Lezen 1"}, {7, 2, "Lezen 2"}, {12, 3, "Lezen 3"}}, {}, {}},
-        // Lezen 4 (0–6), Lezen 5 (7–13)
-        {"Data/vragen2.txt", 10, 14, {{5, 4, "Lezen 4"}, {12, 4, "Lezen 5"}}, {}, {}},
-        // Luisteren 1 (0–5) and Luisteren 3 (6–15) share the fragment number, each from its own table.
-        {"Data/vragen3.txt", 10, 17, {{4, 4, "Luisteren 1"}, {14, 4, "Luisteren 3"}},
-         {{10, "Luisteren 3"}, {11, "Luisteren 3"}, {12, "Luisteren 3"}, {13, "Luisteren 3"}},
-         {16, kFragmenten, "Luisteren 1 en 3"}},
-        {"Data/vragen4.txt", 10, 17, {{4, 4, "Luisteren 2"}, {14, 4, "Luisteren 4"}},
-         {{10, "Luisteren 4"}, {11, "Luisteren 4"}, {12, "Luisteren 4"}, {13, "Luisteren 4"}},
-         {16, kFragmenten, "Luisteren 2 en 4"}},
-        // Luisteren 5: four flags and an anthem.
-        {"Data/vragen5.txt", 10, 11, {{4, 4, "Luisteren 5"}},
-         {{5, "Luisteren 5"}, {6, "Luisteren 5"}, {7, "Luisteren 5"}, {8, "Luisteren 5"}},
-         {10, kFragmenten, "Luisteren 5"}},
-        // Luisteren 6: two items, three choices, two melodies.
-        {"Data/vragen6.txt", 2, 6, {{3, 3, "Luisteren 6"}}, {}, {5, kVariaties, "Luisteren 6"}},
-        // Kijken 1 (0–6) and Kijken 2 (7–13): one instrument picture each.
-        {"Data/vragen7.txt", 10, 14, {{5, 4, "Kijken 1"}, {12, 4, "Kijken 2"}}, {{4, "Kijken 1"}, {11, "Kijken 2"}}, {}},
-        // Kijken 3 (0–8), the note screens Kijken 4 (9, 10), 5 (11, 12) and 6 (13–16).
-        {"Data/vragen8.txt", 10, 17, {{7, 4, "Kijken 3"}},
-         {{5, "Kijken 3"}, {6, "Kijken 3"}, {9, "Kijken 4"}, {11, "Kijken 5"},
-          {13, "Kijken 6"}, {14, "Kijken 6"}, {15, "Kijken 6"}},
-         {},
-         {{10, 1, "Kijken 4"}, {12, 1, "Kijken 5"}, {16, 3, "Kijken 6"}}},
-    };
+    static const std::vector<Vragenbestand> t = [] {
+        std::vector<Vragenbestand> uit;
+        for (const schema::Bestand& s : schema::kBestanden) {
+            if (s.regels == 0)
+                continue; // the glossary has a check of its own
+            static std::deque<QByteArray> namen; // the texts below point into these
+            Vragenbestand b{nullptr, s.regels, int(s.velden.size()), {}, {}, {}};
+            namen.emplace_back(s.pad.data(), qsizetype(s.pad.size()));
+            b.bestand = namen.back().constData();
+            for (int i = 0; i < int(s.velden.size()); ++i) {
+                const schema::Veld& v = s.velden[i];
+                namen.push_back(schema::lezers(v).toUtf8());
+                const char* wie = namen.back().constData();
+                switch (v.soort) {
+                case schema::Soort::Tekst: break;
+                case schema::Soort::Getal: b.keuzes.push_back({i, v.hoogste, wie}); break;
+                case schema::Soort::Beeld: b.beelden.push_back({i, wie}); break;
+                case schema::Soort::Fragment: b.fragment = {i, v.hoogste, wie}; break;
+                case schema::Soort::Noten: b.noten.push_back({i, v.hoogste, wie}); break;
+                }
+            }
+            uit.push_back(std::move(b));
+        }
+        return uit;
+    }();
     return t;
 }
-// clang-format on
 
 QString woordenlijst() {
-    return QStringLiteral("Data/Lijst.txt");
+    const std::string_view pad = schema::bestand("Lijst").pad;
+    return QString::fromLatin1(pad.data(), qsizetype(pad.size()));
 }
 
 QStringList vasteGeluiden() {

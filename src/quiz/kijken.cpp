@@ -3,6 +3,7 @@
 // One screen class, three rows of configuration.
 #include "app/screenhost.h"
 #include "quiz/oefening.h"
+#include "quiz/schema.h"
 #include <array>
 
 namespace {
@@ -47,73 +48,102 @@ const Indeling kFamilie{QRectF(12, 50, 776, 52), QRectF(12, 104, 776, 32),
 const char* const kJuist = "Prima ! Je antwoord was juist :";
 const char* const kFout = "Sorry ! Het juiste antwoord was :";
 
-// One screen of this kind.
-struct Kijken {
-    ScreenId id;
-    const char* bestand;
-    const char* instructie;
-    const char* vasteVraag;          // txtVraag when it holds no field
-    int vraagVeld;                   // txtVraag from the line (kGeen: the fixed question)
-    std::array<int, 4> vakVelden;    // captions of boxes 1 to 4
-    std::array<int, 2> beeldVelden;  // img1, img2 (kGeen: no img2)
-    int juistVeld;                   // txtVraag2
-    int antwoordVeld;                // txtAntwoord4
-    std::array<quint32, 4> gronden;  // of boxes 1 to 4
-    std::array<int, 4> volgorde;     // box numbers from top to bottom
-    double vakPunten;
-    const char* vasteKop;            // txtAntwoord2 never changes (nullptr: right/wrong verdict lines)
-    bool aanmoediging;               // txtAntwoord5
-    bool kindBijEinde;               // imgKind shows only when the round is over
-    int slot;
-    ScreenId volgende;
-    const char* kind;
-    const char* kindTekst;
-    const Indeling* indeling;
-};
-
 const char* const kInstructieInstrument =
     "Je ziet hier een afbeelding van een instrument. We vragen de naam ervan. Klik op het juiste antwoord "
     "(GEKLEURDE vakken).";
 
-const std::array<Kijken, 3> kSchermen{{
-    {ScreenId::frmKwis14, "\\Data\\vragen7.txt", kInstructieInstrument, "Het instrument heet :", kGeen,
-     {0, 1, 2, 3}, {4, kGeen}, 5, 6, {0x00FFC0FF, 0x00FFFF80, 0x0080FFFF, 0x00C0E0FF}, {1, 2, 3, 4}, 21.75, nullptr,
-     true, true, 13, ScreenId::frmKwis15, ":/beelden/kwis14.svg", "Tekening van een kind", &kInstrument14},
-    {ScreenId::frmKwis15, "\\Data\\vragen7.txt", kInstructieInstrument, "Het instrument heet :", kGeen,
-     {7, 8, 9, 10}, {11, kGeen}, 12, 13, {0x00FFC0C0, 0x00FFFF80, 0x0000FF00, 0x00C0C0FF}, {3, 4, 2, 1}, 21.75,
-     nullptr, true, true, 14, ScreenId::frmKwis16, ":/beelden/kwis15.svg", "Tekening van een kind", &kInstrument15},
-    {ScreenId::frmKwis16, "\\Data\\vragen8.txt",
-     "Deze instrumenten horen bij een bepaalde familie groep of \"familie\". Klik op de naam van hun groep "
-     "(GEKLEURDE vakken).",
-     "", 0, {1, 2, 3, 4}, {5, 6}, 7, 8, {0x00FFC0C0, 0x00FFFF80, 0x0000FF00, 0x00C0C0FF}, {2, 1, 4, 3}, 14.25,
-     "Het juiste antwoord was :", false, false, 15, ScreenId::frmKwis17, ":/beelden/kwis16.svg",
-     "Tekening van een kind naast muziekinstrumenten", &kFamilie},
-}};
+// One screen of this kind.
+struct Kijken {
+    ScreenId id;
+    std::string_view bestand;                           // in the schema
+    const char* instructie = kInstructieInstrument;
+    const char* vasteVraag = "";                        // txtVraag when it holds no field
+    int vraagVeld = kGeen;                              // txtVraag from the line (kGeen: the fixed question)
+    std::array<int, 4> vakVelden{kGeen, kGeen, kGeen, kGeen}; // captions of boxes 1 to 4
+    std::array<int, 2> beeldVelden{kGeen, kGeen};       // img1, img2 (kGeen: no img2)
+    int juistVeld = kGeen;                              // txtVraag2
+    int antwoordVeld = kGeen;                           // txtAntwoord4
+    std::array<quint32, 4> gronden{};                   // of boxes 1 to 4
+    std::array<int, 4> volgorde{1, 2, 3, 4};            // box numbers from top to bottom
+    double vakPunten = 21.75;
+    const char* vasteKop = nullptr;                     // txtAntwoord2 never changes (nullptr: verdict lines)
+    bool aanmoediging = true;                           // txtAntwoord5
+    bool kindBijEinde = true;                           // imgKind shows only when the round is over
+    int slot = 0;
+    ScreenId volgende = ScreenId::frmKwis1;
+    const char* kind = "";
+    const char* kindTekst = "Tekening van een kind";
+    const Indeling* indeling = nullptr;
+};
 
-const Kijken& configVan(ScreenId id) {
-    for (const Kijken& k : kSchermen)
-        if (k.id == id) return k;
-    Q_UNREACHABLE();
-}
+consteval int vragen7(std::string_view veld) { return schema::veld("vragen7", veld); }
+consteval int vragen8(std::string_view veld) { return schema::veld("vragen8", veld); }
+
+const std::array<Kijken, 3> kSchermen{{
+    {.id = ScreenId::frmKwis14,
+     .bestand = "vragen7",
+     .vasteVraag = "Het instrument heet :",
+     .vakVelden = {vragen7("kijken1.keuze1"), vragen7("kijken1.keuze2"), vragen7("kijken1.keuze3"),
+                   vragen7("kijken1.keuze4")},
+     .beeldVelden = {vragen7("kijken1.beeld"), kGeen},
+     .juistVeld = vragen7("kijken1.juist"),
+     .antwoordVeld = vragen7("kijken1.antwoord"),
+     .gronden = {0x00FFC0FF, 0x00FFFF80, 0x0080FFFF, 0x00C0E0FF},
+     .slot = 13,
+     .volgende = ScreenId::frmKwis15,
+     .kind = ":/beelden/kwis14.svg",
+     .indeling = &kInstrument14},
+    {.id = ScreenId::frmKwis15,
+     .bestand = "vragen7",
+     .vasteVraag = "Het instrument heet :",
+     .vakVelden = {vragen7("kijken2.keuze1"), vragen7("kijken2.keuze2"), vragen7("kijken2.keuze3"),
+                   vragen7("kijken2.keuze4")},
+     .beeldVelden = {vragen7("kijken2.beeld"), kGeen},
+     .juistVeld = vragen7("kijken2.juist"),
+     .antwoordVeld = vragen7("kijken2.antwoord"),
+     .gronden = {0x00FFC0C0, 0x00FFFF80, 0x0000FF00, 0x00C0C0FF},
+     .volgorde = {3, 4, 2, 1},
+     .slot = 14,
+     .volgende = ScreenId::frmKwis16,
+     .kind = ":/beelden/kwis15.svg",
+     .indeling = &kInstrument15},
+    {.id = ScreenId::frmKwis16,
+     .bestand = "vragen8",
+     .instructie = "Deze instrumenten horen bij een bepaalde familie groep of \"familie\". Klik op de naam van hun "
+                   "groep (GEKLEURDE vakken).",
+     .vraagVeld = vragen8("kijken3.vraag"),
+     .vakVelden = {vragen8("kijken3.keuze1"), vragen8("kijken3.keuze2"), vragen8("kijken3.keuze3"),
+                   vragen8("kijken3.keuze4")},
+     .beeldVelden = {vragen8("kijken3.beeld1"), vragen8("kijken3.beeld2")},
+     .juistVeld = vragen8("kijken3.juist"),
+     .antwoordVeld = vragen8("kijken3.antwoord"),
+     .gronden = {0x00FFC0C0, 0x00FFFF80, 0x0000FF00, 0x00C0C0FF},
+     .volgorde = {2, 1, 4, 3},
+     .vakPunten = 14.25,
+     .vasteKop = "Het juiste antwoord was :",
+     .aanmoediging = false,
+     .kindBijEinde = false,
+     .slot = 15,
+     .volgende = ScreenId::frmKwis17,
+     .kind = ":/beelden/kwis16.svg",
+     .kindTekst = "Tekening van een kind naast muziekinstrumenten",
+     .indeling = &kFamilie},
+}};
 
 int veldenVan(const Kijken& k) {
     int hoogste = std::max({k.vraagVeld, k.juistVeld, k.antwoordVeld, k.beeldVelden[0], k.beeldVelden[1]});
-    for (int v : k.vakVelden) hoogste = std::max(hoogste, v);
+    for (int v : k.vakVelden)
+        hoogste = std::max(hoogste, v);
     return hoogste + 1;
 }
 
 Oefening::Regels regelsVan(const Kijken& k) {
-    Oefening::Regels r;
-    r.bestand = QString::fromLatin1(k.bestand);
-    r.velden = veldenVan(k);
-    r.scoreSlot = k.slot;
-    r.volgende = k.volgende;
-    r.anders = ScreenId::frmKwis1;
-    if (!k.vasteKop) {
-        r.juist = QString::fromLatin1(kJuist);
-        r.fout = QString::fromLatin1(kFout);
-    }
-    return r;
+    return {.bestand = schema::schermPad(k.bestand),
+            .velden = veldenVan(k),
+            .scoreSlot = k.slot,
+            .volgende = k.volgende,
+            .juist = k.vasteKop ? QString() : QString::fromLatin1(kJuist),
+            .fout = k.vasteKop ? QString() : QString::fromLatin1(kFout)};
 }
 
 class KijkScherm : public Oefening {
@@ -224,15 +254,12 @@ private:
     TextBox* m_antwoord = nullptr;
 };
 
-template <ScreenId ID> class KijkenVan : public KijkScherm {
-public:
-    KijkenVan() : KijkScherm(configVan(ID)) {}
-};
+const bool geregistreerd = [] {
+    for (const Kijken& k : kSchermen)
+        ScreenHost::registerFactory(k.id, [&k] { return new KijkScherm(k); });
+    return true;
+}();
 
 } // namespace
-
-SONORIJN_SCREEN(frmKwis14, KijkenVan<ScreenId::frmKwis14>)
-SONORIJN_SCREEN(frmKwis15, KijkenVan<ScreenId::frmKwis15>)
-SONORIJN_SCREEN(frmKwis16, KijkenVan<ScreenId::frmKwis16>)
 
 #include "kijken.moc"

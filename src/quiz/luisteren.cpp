@@ -3,13 +3,12 @@
 // plays its fragment on the fragment player the moment it is shown.
 #include "app/paths.h"
 #include "app/screenhost.h"
-#include "quiz/fragmenten.h"
 #include "quiz/oefening.h"
+#include "quiz/schema.h"
 #include "sound/muziek.h"
 #include <QPainter>
 #include <QResizeEvent>
 #include <array>
-#include <span>
 
 namespace {
 
@@ -102,75 +101,146 @@ const char* const kVariatie = "Je hoort in hetzelfde muziekfragment telkens twee
 // One listening exercise.
 struct Luisteroefening {
     ScreenId id;
-    const char* bestand;
-    Keuze keuze;
-    int aantal;                          // answer choices: 4, or 3
-    std::array<int, 4> tekstVelden;      // box texts or captions
-    std::array<int, 4> beeldVelden;      // picture paths (Vakken: none)
-    int juistVeld, antwoordVeld, fragmentVeld;
-    std::span<const char* const> fragmenten; // fragment "1" is the first entry
-    int slot;
-    ScreenId volgende;
-    qint16 punten;                       // what one item counts
-    bool laatste;                        // "&Sluiten": back to the test menu, the tune toggled back
-    std::array<quint32, 4> gronden;      // answer boxes
-    double vakPunten;
-    quint32 oordeelKleur;
-    double oordeelPunten;
-    const char* instructie;
-    const char* tekening;
-    const char* tekeningTekst;
-    const Indeling* indeling;
+    std::string_view bestand;                             // in the schema
+    Keuze keuze = Keuze::Vakken;
+    int aantal = 4;                                       // answer choices: 4, or 3
+    std::array<int, 4> tekstVelden{kGeen, kGeen, kGeen, kGeen}; // box texts or captions
+    std::array<int, 4> beeldVelden{kGeen, kGeen, kGeen, kGeen}; // picture paths (Vakken: none)
+    int juistVeld = kGeen, antwoordVeld = kGeen, fragmentVeld = kGeen;
+    int slot = 0;
+    ScreenId volgende = ScreenId::frmKwis1;
+    qint16 punten = 1;                                    // what one item counts
+    bool laatste = false;                                 // "&Sluiten": back to the test menu, the tune toggled back
+    std::array<quint32, 4> gronden{};                     // answer boxes
+    double vakPunten = 15.75;
+    quint32 oordeelKleur = kleuren::blauw;
+    double oordeelPunten = 14.25;
+    const char* instructie = "";
+    const char* tekening = "";
+    const char* tekeningTekst = "";
+    const Indeling* indeling = nullptr;
 };
 
 constexpr std::array<quint32, 4> kGrondenVier{0x00FFC0FF, 0x00FFFF80, 0x0080FFFF, 0x00C0E0FF};
 constexpr std::array<quint32, 4> kGrondenDrie{0x00FFC0C0, 0x0080FFFF, 0x0000FF00, 0};
 
-const std::array<Luisteroefening, 6> kSchermen{{
-    {ScreenId::frmKwis8, "\\Data\\vragen3.txt", Keuze::Vakken, 4, {0, 1, 2, 3}, {kGeen, kGeen, kGeen, kGeen}, 4, 5,
-     16, fragmenten::tabelA, 7, ScreenId::frmKwis9, 1, false, kGrondenVier, 21.75, kleuren::blauw, 14.25,
-     kInstrumentTekst, ":/beelden/kwis8.svg", "Tekening van kinderen die aandachtig luisteren", &kVierVakken},
-    {ScreenId::frmKwis9, "\\Data\\vragen4.txt", Keuze::Vakken, 4, {0, 1, 2, 3}, {kGeen, kGeen, kGeen, kGeen}, 4, 5,
-     16, fragmenten::tabelB, 8, ScreenId::frmKwis10, 1, false, kGrondenVier, 21.75, kleuren::blauw, 14.25,
-     kInstrumentTekst, ":/beelden/kwis9.svg", "Tekening van een kind met een instrument", &kVierVakkenHoger},
-    {ScreenId::frmKwis10, "\\Data\\vragen3.txt", Keuze::Beelden, 4, {6, 7, 8, 9}, {10, 11, 12, 13}, 14, 15, 16,
-     fragmenten::tabelC, 9, ScreenId::frmKwis11, 1, false, {}, 15.75, kleuren::blauw, 14.25, kInstrumentBeeld,
-     ":/beelden/kwis10.svg", "Tekening van een kind dat naar muziek luistert", &kBeeldenRij},
-    {ScreenId::frmKwis11, "\\Data\\vragen4.txt", Keuze::Beelden, 4, {6, 7, 8, 9}, {10, 11, 12, 13}, 14, 15, 16,
-     fragmenten::tabelD, 10, ScreenId::frmKwis12, 1, false, {}, 15.75, kleuren::blauw, 14.25, kInstrumentBeeld,
-     ":/beelden/kwis11.svg", "Tekening van een kind met een instrument", &kBeeldenRij},
-    {ScreenId::frmKwis12, "\\Data\\vragen5.txt", Keuze::Vlaggen, 4, {0, 1, 2, 3}, {5, 6, 7, 8}, 4, 9, 10,
-     fragmenten::tabelE, 11, ScreenId::frmKwis13, 1, false, {}, 15.75, kleuren::blauw, 14.25, kVlagBeeld,
-     ":/beelden/kwis12.svg", "Tekening van een kind dat met een vlag zwaait", &kVlaggenRaster},
-    {ScreenId::frmKwis13, "\\Data\\vragen6.txt", Keuze::Vakken, 3, {0, 1, 2, kGeen}, {kGeen, kGeen, kGeen, kGeen}, 3,
-     4, 5, fragmenten::variaties, 12, ScreenId::frmKwis1, 5, true, kGrondenDrie, 24, kleuren::rood, 15.75, kVariatie,
-     ":/beelden/kwis13.svg", "Tekening van een juichend meisje", &kDrieVakken},
-}};
-
-const Luisteroefening& configVan(ScreenId id) {
-    for (const Luisteroefening& l : kSchermen)
-        if (l.id == id) return l;
-    Q_UNREACHABLE();
+// The four names or four pictures of one screen, by their names in the schema.
+consteval std::array<int, 4> vier(std::string_view bestand, std::string_view a, std::string_view b,
+                                  std::string_view c, std::string_view d) {
+    return {schema::veld(bestand, a), schema::veld(bestand, b), schema::veld(bestand, c), schema::veld(bestand, d)};
 }
+consteval int veld(std::string_view bestand, std::string_view naam) { return schema::veld(bestand, naam); }
+
+const std::array<Luisteroefening, 6> kSchermen{{
+    {.id = ScreenId::frmKwis8,
+     .bestand = "vragen3",
+     .tekstVelden = vier("vragen3", "luisteren1.keuze1", "luisteren1.keuze2", "luisteren1.keuze3", "luisteren1.keuze4"),
+     .juistVeld = veld("vragen3", "luisteren1.juist"),
+     .antwoordVeld = veld("vragen3", "luisteren1.antwoord"),
+     .fragmentVeld = veld("vragen3", "fragment"),
+     .slot = 7,
+     .volgende = ScreenId::frmKwis9,
+     .gronden = kGrondenVier,
+     .vakPunten = 21.75,
+     .instructie = kInstrumentTekst,
+     .tekening = ":/beelden/kwis8.svg",
+     .tekeningTekst = "Tekening van kinderen die aandachtig luisteren",
+     .indeling = &kVierVakken},
+    {.id = ScreenId::frmKwis9,
+     .bestand = "vragen4",
+     .tekstVelden = vier("vragen4", "luisteren2.keuze1", "luisteren2.keuze2", "luisteren2.keuze3", "luisteren2.keuze4"),
+     .juistVeld = veld("vragen4", "luisteren2.juist"),
+     .antwoordVeld = veld("vragen4", "luisteren2.antwoord"),
+     .fragmentVeld = veld("vragen4", "fragment"),
+     .slot = 8,
+     .volgende = ScreenId::frmKwis10,
+     .gronden = kGrondenVier,
+     .vakPunten = 21.75,
+     .instructie = kInstrumentTekst,
+     .tekening = ":/beelden/kwis9.svg",
+     .tekeningTekst = "Tekening van een kind met een instrument",
+     .indeling = &kVierVakkenHoger},
+    {.id = ScreenId::frmKwis10,
+     .bestand = "vragen3",
+     .keuze = Keuze::Beelden,
+     .tekstVelden = vier("vragen3", "luisteren3.naam1", "luisteren3.naam2", "luisteren3.naam3", "luisteren3.naam4"),
+     .beeldVelden = vier("vragen3", "luisteren3.beeld1", "luisteren3.beeld2", "luisteren3.beeld3", "luisteren3.beeld4"),
+     .juistVeld = veld("vragen3", "luisteren3.juist"),
+     .antwoordVeld = veld("vragen3", "luisteren3.antwoord"),
+     .fragmentVeld = veld("vragen3", "fragment"),
+     .slot = 9,
+     .volgende = ScreenId::frmKwis11,
+     .instructie = kInstrumentBeeld,
+     .tekening = ":/beelden/kwis10.svg",
+     .tekeningTekst = "Tekening van een kind dat naar muziek luistert",
+     .indeling = &kBeeldenRij},
+    {.id = ScreenId::frmKwis11,
+     .bestand = "vragen4",
+     .keuze = Keuze::Beelden,
+     .tekstVelden = vier("vragen4", "luisteren4.naam1", "luisteren4.naam2", "luisteren4.naam3", "luisteren4.naam4"),
+     .beeldVelden = vier("vragen4", "luisteren4.beeld1", "luisteren4.beeld2", "luisteren4.beeld3", "luisteren4.beeld4"),
+     .juistVeld = veld("vragen4", "luisteren4.juist"),
+     .antwoordVeld = veld("vragen4", "luisteren4.antwoord"),
+     .fragmentVeld = veld("vragen4", "fragment"),
+     .slot = 10,
+     .volgende = ScreenId::frmKwis12,
+     .instructie = kInstrumentBeeld,
+     .tekening = ":/beelden/kwis11.svg",
+     .tekeningTekst = "Tekening van een kind met een instrument",
+     .indeling = &kBeeldenRij},
+    {.id = ScreenId::frmKwis12,
+     .bestand = "vragen5",
+     .keuze = Keuze::Vlaggen,
+     .tekstVelden = vier("vragen5", "luisteren5.land1", "luisteren5.land2", "luisteren5.land3", "luisteren5.land4"),
+     .beeldVelden = vier("vragen5", "luisteren5.vlag1", "luisteren5.vlag2", "luisteren5.vlag3", "luisteren5.vlag4"),
+     .juistVeld = veld("vragen5", "luisteren5.juist"),
+     .antwoordVeld = veld("vragen5", "luisteren5.antwoord"),
+     .fragmentVeld = veld("vragen5", "luisteren5.fragment"),
+     .slot = 11,
+     .volgende = ScreenId::frmKwis13,
+     .instructie = kVlagBeeld,
+     .tekening = ":/beelden/kwis12.svg",
+     .tekeningTekst = "Tekening van een kind dat met een vlag zwaait",
+     .indeling = &kVlaggenRaster},
+    {.id = ScreenId::frmKwis13,
+     .bestand = "vragen6",
+     .aantal = 3,
+     .tekstVelden = {veld("vragen6", "luisteren6.keuze1"), veld("vragen6", "luisteren6.keuze2"),
+                     veld("vragen6", "luisteren6.keuze3"), kGeen},
+     .juistVeld = veld("vragen6", "luisteren6.juist"),
+     .antwoordVeld = veld("vragen6", "luisteren6.antwoord"),
+     .fragmentVeld = veld("vragen6", "luisteren6.fragment"),
+     .slot = 12,
+     .volgende = ScreenId::frmKwis1,
+     .punten = 5,
+     .laatste = true,
+     .gronden = kGrondenDrie,
+     .vakPunten = 24,
+     .oordeelKleur = kleuren::rood,
+     .oordeelPunten = 15.75,
+     .instructie = kVariatie,
+     .tekening = ":/beelden/kwis13.svg",
+     .tekeningTekst = "Tekening van een juichend meisje",
+     .indeling = &kDrieVakken},
+}};
 
 int veldenVan(const Luisteroefening& l) {
     int hoogste = std::max({l.juistVeld, l.antwoordVeld, l.fragmentVeld});
-    for (int v : l.tekstVelden) hoogste = std::max(hoogste, v);
-    for (int v : l.beeldVelden) hoogste = std::max(hoogste, v);
+    for (int v : l.tekstVelden)
+        hoogste = std::max(hoogste, v);
+    for (int v : l.beeldVelden)
+        hoogste = std::max(hoogste, v);
     return hoogste + 1;
 }
 
 Oefening::Regels regelsVan(const Luisteroefening& l) {
-    Oefening::Regels r;
-    r.bestand = QString::fromLatin1(l.bestand);
-    r.velden = veldenVan(l);
-    r.scoreSlot = l.slot;
-    r.volgende = l.volgende;
-    r.anders = ScreenId::frmKwis1;
-    r.juist = QStringLiteral("Prima ! Je antwoord was juist :");
-    r.fout = QStringLiteral("Sorry ! Het juiste antwoord was :");
-    r.punten = l.punten;
-    return r;
+    return {.bestand = schema::schermPad(l.bestand),
+            .velden = veldenVan(l),
+            .scoreSlot = l.slot,
+            .volgende = l.volgende,
+            .juist = QStringLiteral("Prima ! Je antwoord was juist :"),
+            .fout = QStringLiteral("Sorry ! Het juiste antwoord was :"),
+            .punten = l.punten};
 }
 
 // A flag: stretched over its box, with a thin single-line border round it.
@@ -355,9 +425,10 @@ private:
         MediaPlayer& speler = muziek::mediaPlayer2();
         speler.silence();
         const QString n = txtMuziek->text();
-        for (int i = 0; i < int(m_cfg.fragmenten.size()); ++i)
+        const auto fragmenten = schema::fragmentenVan(m_cfg.id);
+        for (int i = 0; i < int(fragmenten.size()); ++i)
             if (n == QString::number(i + 1))
-                speler.setFileName(paths::underCurrentDir(QString::fromLatin1(m_cfg.fragmenten[i])));
+                speler.setFileName(paths::underCurrentDir(QString::fromLatin1(fragmenten[i])));
         speler.play();
         if (n == QLatin1String("0")) speler.silence();
     }
@@ -369,18 +440,12 @@ private:
     TextBox* m_antwoord = nullptr;
 };
 
-template <ScreenId ID> class LuisterenVan : public LuisterScherm {
-public:
-    LuisterenVan() : LuisterScherm(configVan(ID)) {}
-};
+const bool geregistreerd = [] {
+    for (const Luisteroefening& l : kSchermen)
+        ScreenHost::registerFactory(l.id, [&l] { return new LuisterScherm(l); });
+    return true;
+}();
 
 } // namespace
-
-SONORIJN_SCREEN(frmKwis8, LuisterenVan<ScreenId::frmKwis8>)
-SONORIJN_SCREEN(frmKwis9, LuisterenVan<ScreenId::frmKwis9>)
-SONORIJN_SCREEN(frmKwis10, LuisterenVan<ScreenId::frmKwis10>)
-SONORIJN_SCREEN(frmKwis11, LuisterenVan<ScreenId::frmKwis11>)
-SONORIJN_SCREEN(frmKwis12, LuisterenVan<ScreenId::frmKwis12>)
-SONORIJN_SCREEN(frmKwis13, LuisterenVan<ScreenId::frmKwis13>)
 
 #include "luisteren.moc"

@@ -2,6 +2,7 @@
 // one screen class, five rows of configuration.
 #include "app/screenhost.h"
 #include "quiz/oefening.h"
+#include "quiz/schema.h"
 #include <array>
 
 namespace {
@@ -65,78 +66,136 @@ const char* const kFout = "Sorry ! Het juiste antwoord was :";
 
 constexpr int kGeen = -1; // no such field / no such control
 
+consteval int vragen1(std::string_view veld) { return schema::veld("vragen1", veld); }
+consteval int vragen2(std::string_view veld) { return schema::veld("vragen2", veld); }
+
 // One exercise screen of this kind.
 struct Meerkeuze {
     ScreenId id;
-    const char* bestand;
-    int vakken;                      // 2, 3 or 4 answer boxes
-    int vraagVeld;                   // txtVraag
-    std::array<int, 4> vakVelden;    // box captions (kGeen: fixed caption)
-    std::array<const char*, 4> vast; // the fixed captions
-    int juistVeld;                   // txtVraag2
-    int vraagOpnieuwVeld;            // txtAntwoord3 (kGeen: the screen has none)
-    int antwoordVeld;                // txtAntwoord4 (kGeen: the screen has none)
-    std::array<quint32, 4> gronden;
-    double vakPunten;
-    const char* juist;               // verdict lines; nullptr: no txtAntwoord2
-    const char* fout;
-    const char* oordeelBijOntwerp;   // txtAntwoord2 before the first answer
-    int slot;
-    const char* marker;
-    ScreenId volgende, anders;
-    const char* tekening;
-    const char* tekeningTekst;
-    const char* instructie;
-    const Indeling* indeling;
+    std::string_view bestand;                           // in the schema
+    int vraagVeld = kGeen;                              // txtVraag
+    std::array<int, 4> vakVelden{kGeen, kGeen, kGeen, kGeen}; // box captions (kGeen: fixed caption)
+    std::array<const char*, 4> vast{};                  // the fixed captions
+    int juistVeld = kGeen;                              // txtVraag2
+    int vraagOpnieuwVeld = kGeen;                       // txtAntwoord3 (kGeen: the screen has none)
+    int antwoordVeld = kGeen;                           // txtAntwoord4 (kGeen: the screen has none)
+    int vakken = 4;                                     // 2, 3 or 4 answer boxes
+    std::array<quint32, 4> gronden{};
+    double vakPunten = 14.25;
+    const char* juist = nullptr;                        // verdict lines; nullptr: no txtAntwoord2
+    const char* fout = nullptr;
+    const char* oordeelBijOntwerp = "";                 // txtAntwoord2 before the first answer
+    int slot = 0;
+    const char* marker = "";
+    ScreenId volgende = ScreenId::frmKwis1;
+    const char* tekening = "";
+    const char* tekeningTekst = "";
+    const char* instructie = kInstructie;
+    const Indeling* indeling = nullptr;
 };
 
 const std::array<Meerkeuze, 5> kSchermen{{
-    {ScreenId::frmKwis2, "\\Data\\vragen1.txt", 3, 0, {1, 2, 3, kGeen}, {}, 4, 0, 5,
-     {0x00FFC0FF, 0x0000FFFF, 0x00FFFF80, 0}, 14.25, kJuist, kFout, "", 1, "1", ScreenId::frmKwis3,
-     ScreenId::frmKwis1, ":/beelden/kwis2.svg", "Tekening van een kind dat een boek leest", kInstructie, &kDrieVakken},
-    {ScreenId::frmKwis3, "\\Data\\vragen1.txt", 2, 6, {kGeen, kGeen, kGeen, kGeen}, {"JUIST", "FOUT"}, 7, kGeen,
-     kGeen, {0x00FFFF80, 0x00C0E0FF, 0, 0}, 26.25, "Prima ! Je antwoord was juist !", "Sorry ! Het antwoord was fout !",
-     "Prima ! Je antwoord was juist !", 2, "2", ScreenId::frmKwis4, ScreenId::frmKwis1, ":/beelden/kwis3.svg",
-     "Tekening van een fluitende jongen met een pet", kInstructieJuistFout, &kJuistFout},
-    {ScreenId::frmKwis4, "\\Data\\vragen1.txt", 3, 8, {9, 10, 11, kGeen}, {}, 12, 8, 13,
-     {0x00FFC0C0, 0x0080FFFF, 0x0000FF00, 0}, 14.25, kJuist, kFout, "", 3, "3", ScreenId::frmKwis5, ScreenId::frmKwis1,
-     ":/beelden/kwis4.svg", "Tekening van een jongen met een bril en een instrumentkoffer", kInstructie, &kDrieVakken},
-    {ScreenId::frmKwis5, "\\Data\\vragen2.txt", 4, 0, {1, 2, 3, 4}, {}, 5, 0, 6,
-     {0x0080C0FF, 0x0080FFFF, 0x00FFFF80, 0x00FFC0FF}, 14.25, nullptr, nullptr, "", 4, "4", ScreenId::frmKwis6,
-     ScreenId::frmKwis1, ":/beelden/kwis5.svg", "Tekening van een jongen die twijfelt, naast een vraagteken",
-     kInstructie, &kVierBreed},
-    {ScreenId::frmKwis6, "\\Data\\vragen2.txt", 4, 7, {8, 9, 10, 11}, {}, 12, 7, 13,
-     {0x00FFC0FF, 0x00FFFF80, 0x0080FFFF, 0x00C0E0FF}, 21.75, nullptr, nullptr, "", 5, "5", ScreenId::frmKwis7,
-     ScreenId::frmKwis1, ":/beelden/kwis6.svg", "Tekening van een jongen die het overwinningsteken maakt",
-     kInstructie, &kVierSmal},
+    {.id = ScreenId::frmKwis2,
+     .bestand = "vragen1",
+     .vraagVeld = vragen1("lezen1.vraag"),
+     .vakVelden = {vragen1("lezen1.keuze1"), vragen1("lezen1.keuze2"), vragen1("lezen1.keuze3"), kGeen},
+     .juistVeld = vragen1("lezen1.juist"),
+     .vraagOpnieuwVeld = vragen1("lezen1.vraag"),
+     .antwoordVeld = vragen1("lezen1.antwoord"),
+     .vakken = 3,
+     .gronden = {0x00FFC0FF, 0x0000FFFF, 0x00FFFF80, 0},
+     .juist = kJuist,
+     .fout = kFout,
+     .slot = 1,
+     .marker = "1",
+     .volgende = ScreenId::frmKwis3,
+     .tekening = ":/beelden/kwis2.svg",
+     .tekeningTekst = "Tekening van een kind dat een boek leest",
+     .indeling = &kDrieVakken},
+    {.id = ScreenId::frmKwis3,
+     .bestand = "vragen1",
+     .vraagVeld = vragen1("lezen2.stelling"),
+     .vast = {"JUIST", "FOUT"},
+     .juistVeld = vragen1("lezen2.juist"),
+     .vakken = 2,
+     .gronden = {0x00FFFF80, 0x00C0E0FF, 0, 0},
+     .vakPunten = 26.25,
+     .juist = "Prima ! Je antwoord was juist !",
+     .fout = "Sorry ! Het antwoord was fout !",
+     .oordeelBijOntwerp = "Prima ! Je antwoord was juist !",
+     .slot = 2,
+     .marker = "2",
+     .volgende = ScreenId::frmKwis4,
+     .tekening = ":/beelden/kwis3.svg",
+     .tekeningTekst = "Tekening van een fluitende jongen met een pet",
+     .instructie = kInstructieJuistFout,
+     .indeling = &kJuistFout},
+    {.id = ScreenId::frmKwis4,
+     .bestand = "vragen1",
+     .vraagVeld = vragen1("lezen3.vraag"),
+     .vakVelden = {vragen1("lezen3.keuze1"), vragen1("lezen3.keuze2"), vragen1("lezen3.keuze3"), kGeen},
+     .juistVeld = vragen1("lezen3.juist"),
+     .vraagOpnieuwVeld = vragen1("lezen3.vraag"),
+     .antwoordVeld = vragen1("lezen3.antwoord"),
+     .vakken = 3,
+     .gronden = {0x00FFC0C0, 0x0080FFFF, 0x0000FF00, 0},
+     .juist = kJuist,
+     .fout = kFout,
+     .slot = 3,
+     .marker = "3",
+     .volgende = ScreenId::frmKwis5,
+     .tekening = ":/beelden/kwis4.svg",
+     .tekeningTekst = "Tekening van een jongen met een bril en een instrumentkoffer",
+     .indeling = &kDrieVakken},
+    {.id = ScreenId::frmKwis5,
+     .bestand = "vragen2",
+     .vraagVeld = vragen2("lezen4.vraag"),
+     .vakVelden = {vragen2("lezen4.keuze1"), vragen2("lezen4.keuze2"), vragen2("lezen4.keuze3"),
+                   vragen2("lezen4.keuze4")},
+     .juistVeld = vragen2("lezen4.juist"),
+     .vraagOpnieuwVeld = vragen2("lezen4.vraag"),
+     .antwoordVeld = vragen2("lezen4.antwoord"),
+     .gronden = {0x0080C0FF, 0x0080FFFF, 0x00FFFF80, 0x00FFC0FF},
+     .slot = 4,
+     .marker = "4",
+     .volgende = ScreenId::frmKwis6,
+     .tekening = ":/beelden/kwis5.svg",
+     .tekeningTekst = "Tekening van een jongen die twijfelt, naast een vraagteken",
+     .indeling = &kVierBreed},
+    {.id = ScreenId::frmKwis6,
+     .bestand = "vragen2",
+     .vraagVeld = vragen2("lezen5.vraag"),
+     .vakVelden = {vragen2("lezen5.keuze1"), vragen2("lezen5.keuze2"), vragen2("lezen5.keuze3"),
+                   vragen2("lezen5.keuze4")},
+     .juistVeld = vragen2("lezen5.juist"),
+     .vraagOpnieuwVeld = vragen2("lezen5.vraag"),
+     .antwoordVeld = vragen2("lezen5.antwoord"),
+     .gronden = {0x00FFC0FF, 0x00FFFF80, 0x0080FFFF, 0x00C0E0FF},
+     .vakPunten = 21.75,
+     .slot = 5,
+     .marker = "5",
+     .volgende = ScreenId::frmKwis7,
+     .tekening = ":/beelden/kwis6.svg",
+     .tekeningTekst = "Tekening van een jongen die het overwinningsteken maakt",
+     .indeling = &kVierSmal},
 }};
-
-const Meerkeuze& configVan(ScreenId id) {
-    for (const Meerkeuze& m : kSchermen)
-        if (m.id == id) return m;
-    Q_UNREACHABLE();
-}
 
 // Fields a line must have for this screen: the highest index read, plus one.
 int veldenVan(const Meerkeuze& m) {
     int hoogste = std::max({m.vraagVeld, m.juistVeld, m.vraagOpnieuwVeld, m.antwoordVeld});
-    for (int v : m.vakVelden) hoogste = std::max(hoogste, v);
+    for (int v : m.vakVelden)
+        hoogste = std::max(hoogste, v);
     return hoogste + 1;
 }
 
 Oefening::Regels regelsVan(const Meerkeuze& m) {
-    Oefening::Regels r;
-    r.bestand = QString::fromLatin1(m.bestand);
-    r.velden = veldenVan(m);
-    r.scoreSlot = m.slot;
-    r.marker = QString::fromLatin1(m.marker);
-    r.volgende = m.volgende;
-    r.anders = m.anders;
-    if (m.juist) {
-        r.juist = QString::fromLatin1(m.juist);
-        r.fout = QString::fromLatin1(m.fout);
-    }
-    return r;
+    return {.bestand = schema::schermPad(m.bestand),
+            .velden = veldenVan(m),
+            .scoreSlot = m.slot,
+            .marker = QString::fromLatin1(m.marker),
+            .volgende = m.volgende,
+            .juist = m.juist ? QString::fromLatin1(m.juist) : QString(),
+            .fout = m.fout ? QString::fromLatin1(m.fout) : QString()};
 }
 
 class MeerkeuzeScherm : public Oefening {
@@ -235,17 +294,12 @@ private:
     TextBox* m_antwoord = nullptr;
 };
 
-template <ScreenId ID> class MeerkeuzeVan : public MeerkeuzeScherm {
-public:
-    MeerkeuzeVan() : MeerkeuzeScherm(configVan(ID)) {}
-};
+const bool geregistreerd = [] {
+    for (const Meerkeuze& m : kSchermen)
+        ScreenHost::registerFactory(m.id, [&m] { return new MeerkeuzeScherm(m); });
+    return true;
+}();
 
 } // namespace
-
-SONORIJN_SCREEN(frmKwis2, MeerkeuzeVan<ScreenId::frmKwis2>)
-SONORIJN_SCREEN(frmKwis3, MeerkeuzeVan<ScreenId::frmKwis3>)
-SONORIJN_SCREEN(frmKwis4, MeerkeuzeVan<ScreenId::frmKwis4>)
-SONORIJN_SCREEN(frmKwis5, MeerkeuzeVan<ScreenId::frmKwis5>)
-SONORIJN_SCREEN(frmKwis6, MeerkeuzeVan<ScreenId::frmKwis6>)
 
 #include "meerkeuze.moc"

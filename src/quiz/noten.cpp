@@ -4,6 +4,7 @@
 // view never counts. One screen class, three rows of configuration.
 #include "app/screenhost.h"
 #include "quiz/oefening.h"
+#include "quiz/schema.h"
 #include <array>
 
 namespace {
@@ -21,45 +22,57 @@ constexpr double kNotenBalkX = 12, kNotenBalkY = 146;
 // One screen of this kind.
 struct Noten {
     ScreenId id;
-    const char* sleutel;              // clef piece (compiled in)
-    const char* hulpbalk;             // help strip (compiled in)
-    const char* sleutelTekst;         // how a screen reader names the clef
-    std::array<int, 3> beeldVelden;   // img1..img3 (kGeen: no such note)
-    int antwoordVeld;                 // txtVraag2 and txtAntwoord4
-    int slot;
-    ScreenId volgende;
-    const char* verder;               // caption of cmdVerder
-    bool volgendeVoor;                // VOLGENDE in front of the shared place (else JUIST ?)
-    const char* kind;
+    const char* sleutel = ":/beelden/noten/g_sleutel.svg";  // clef piece (compiled in)
+    const char* hulpbalk = ":/beelden/noten/hulp_g.svg";    // help strip (compiled in)
+    const char* sleutelTekst = "Solsleutel";                 // how a screen reader names the clef
+    std::array<int, 3> beeldVelden{kGeen, kGeen, kGeen};     // img1..img3 (kGeen: no such note)
+    int antwoordVeld = kGeen;                                // txtVraag2 and txtAntwoord4
+    int slot = 0;
+    ScreenId volgende = ScreenId::frmKwis1;
+    const char* verder = "&Verder";                          // caption of cmdVerder
+    bool volgendeVoor = false;                               // VOLGENDE in front of the shared place (else JUIST ?)
+    const char* kind = "";
 };
 
+consteval int vragen8(std::string_view veld) { return schema::veld("vragen8", veld); }
+
 const std::array<Noten, 3> kSchermen{{
-    {ScreenId::frmKwis17, ":/beelden/noten/g_sleutel.svg", ":/beelden/noten/hulp_g.svg", "Solsleutel",
-     {9, kGeen, kGeen}, 10, 16, ScreenId::frmKwis18, "&Verder", false, ":/beelden/kwis17.svg"},
-    {ScreenId::frmKwis18, ":/beelden/noten/f_sleutel.svg", ":/beelden/noten/hulp_f.svg", "Fasleutel",
-     {11, kGeen, kGeen}, 12, 17, ScreenId::frmKwis19, "&Verder", true, ":/beelden/kwis18.svg"},
-    {ScreenId::frmKwis19, ":/beelden/noten/g_sleutel.svg", ":/beelden/noten/hulp_g.svg", "Solsleutel",
-     {13, 14, 15}, 16, 18, ScreenId::frmKwis1, "&Sluiten", false, ":/beelden/kwis19.svg"},
+    {.id = ScreenId::frmKwis17,
+     .beeldVelden = {vragen8("kijken4.noot"), kGeen, kGeen},
+     .antwoordVeld = vragen8("kijken4.antwoord"),
+     .slot = 16,
+     .volgende = ScreenId::frmKwis18,
+     .kind = ":/beelden/kwis17.svg"},
+    {.id = ScreenId::frmKwis18,
+     .sleutel = ":/beelden/noten/f_sleutel.svg",
+     .hulpbalk = ":/beelden/noten/hulp_f.svg",
+     .sleutelTekst = "Fasleutel",
+     .beeldVelden = {vragen8("kijken5.noot"), kGeen, kGeen},
+     .antwoordVeld = vragen8("kijken5.antwoord"),
+     .slot = 17,
+     .volgende = ScreenId::frmKwis19,
+     .volgendeVoor = true,
+     .kind = ":/beelden/kwis18.svg"},
+    {.id = ScreenId::frmKwis19,
+     .beeldVelden = {vragen8("kijken6.noot1"), vragen8("kijken6.noot2"), vragen8("kijken6.noot3")},
+     .antwoordVeld = vragen8("kijken6.antwoord"),
+     .slot = 18,
+     .volgende = ScreenId::frmKwis1,
+     .verder = "&Sluiten",
+     .kind = ":/beelden/kwis19.svg"},
 }};
 
-const Noten& configVan(ScreenId id) {
-    for (const Noten& n : kSchermen)
-        if (n.id == id) return n;
-    Q_UNREACHABLE();
+int aantalNoten(const Noten& n) {
+    return int(std::count_if(n.beeldVelden.begin(), n.beeldVelden.end(), [](int v) { return v != kGeen; }));
 }
 
-int aantalNoten(const Noten& n) { return int(std::count_if(n.beeldVelden.begin(), n.beeldVelden.end(), [](int v) { return v != kGeen; })); }
-
 Oefening::Regels regelsVan(const Noten& n) {
-    Oefening::Regels r;
-    r.bestand = QStringLiteral("\\Data\\vragen8.txt");
-    r.velden = std::max(n.antwoordVeld, *std::max_element(n.beeldVelden.begin(), n.beeldVelden.end())) + 1;
-    r.scoreSlot = n.slot;
-    r.volgende = n.volgende;
-    r.anders = ScreenId::frmKwis1;
-    r.juist = QStringLiteral("Prima ! Je antwoord was juist :");
-    r.fout = QStringLiteral("Sorry ! Het juiste antwoord was :");
-    return r;
+    return {.bestand = schema::schermPad("vragen8"),
+            .velden = std::max(n.antwoordVeld, *std::max_element(n.beeldVelden.begin(), n.beeldVelden.end())) + 1,
+            .scoreSlot = n.slot,
+            .volgende = n.volgende,
+            .juist = QStringLiteral("Prima ! Je antwoord was juist :"),
+            .fout = QStringLiteral("Sorry ! Het juiste antwoord was :")};
 }
 
 const char* const kInstructie =
@@ -229,15 +242,12 @@ private:
     TextBox* m_gespiekt = nullptr;
 };
 
-template <ScreenId ID> class NotenVan : public NotenScherm {
-public:
-    NotenVan() : NotenScherm(configVan(ID)) {}
-};
+const bool geregistreerd = [] {
+    for (const Noten& n : kSchermen)
+        ScreenHost::registerFactory(n.id, [&n] { return new NotenScherm(n); });
+    return true;
+}();
 
 } // namespace
-
-SONORIJN_SCREEN(frmKwis17, NotenVan<ScreenId::frmKwis17>)
-SONORIJN_SCREEN(frmKwis18, NotenVan<ScreenId::frmKwis18>)
-SONORIJN_SCREEN(frmKwis19, NotenVan<ScreenId::frmKwis19>)
 
 #include "noten.moc"

@@ -84,7 +84,6 @@ Button* muziekKnop(Screen& s, const QRectF& r) {
 Button* zoekKnop(Screen& s, const QRectF& r, const QString& marker) {
     Button* b = lichtblauweKnop(s, QStringLiteral("cmdZoeken"), r, QStringLiteral("&OPZOEKEN"));
     QObject::connect(b, &QPushButton::clicked, &s, [&s, marker] { opzoeken(s, marker); });
-    b->setEnabled(ScreenHost::instance().isAvailable(ScreenId::frmKwis1b));
     return b;
 }
 
@@ -302,8 +301,7 @@ void Oefening::verder() {
     voorVerder();
     if (m_c.score.score) oefening::registreerScore(m_regels.scoreSlot, m_c.score.score);
     auto& host = ScreenHost::instance();
-    const ScreenId doel = host.isAvailable(m_regels.volgende) ? m_regels.volgende : m_regels.anders;
-    if (!host.open(doel)) return;
+    if (!host.open(m_regels.volgende)) return;
     host.close(this);
 }
 

@@ -80,13 +80,12 @@ class Oefening : public Screen {
     Q_OBJECT
 public:
     struct Regels {
-        QString bestand;              // "\\Data\\vragen1.txt", under the current directory
+        QString bestand = {};         // "\\Data\\vragen1.txt", under the current directory
         int velden = 0;               // fields read from a line (highest index + 1)
         int scoreSlot = 0;            // 1..18
-        QString marker;               // txtKwis marker of OPZOEKEN ("" when the screen has none)
-        ScreenId volgende = ScreenId::frmKwis1;  // what Verder opens...
-        ScreenId anders = ScreenId::frmKwis1;    // ...or this while that one does not exist yet
-        QString juist, fout;          // verdict lines; empty: the face alone gives the verdict
+        QString marker = {};          // txtKwis marker of OPZOEKEN ("" when the screen has none)
+        ScreenId volgende = ScreenId::frmKwis1;  // what Verder opens
+        QString juist = {}, fout = {}; // verdict lines; empty: the face alone gives the verdict
         qint16 punten = 1;            // what one item counts
         QString aantalOef = QStringLiteral("10");
     };

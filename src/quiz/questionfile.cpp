@@ -1,8 +1,8 @@
 #include "quiz/questionfile.h"
+#include "glossary/lijst.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStringDecoder>
 #include <cstring>
 
 namespace {
@@ -84,8 +84,7 @@ QuestionLine ReadQuestionLine(const QString& path, qint32 n) {
     QuestionLine q;
     q.ok = true;
     if (!bytes.isEmpty()) {
-        QStringDecoder cp1252("Windows-1252");
-        q.fields = QString(cp1252.decode(bytes)).split(u'|', Qt::KeepEmptyParts);
+        q.fields = woordenlijst::vanWindows1252(bytes).split(u'|', Qt::KeepEmptyParts);
     }
     return q;
 }

@@ -37,11 +37,6 @@ public:
                 QStringLiteral("Tekening van een jongen in sportkleren met een gouden medaille"));
         auto* sluiten = exitButton(QStringLiteral("cmdEinde"), QStringLiteral("&Sluiten"));
 
-        const auto& host = ScreenHost::instance();
-        lezen->setEnabled(host.isAvailable(ScreenId::frmKwis2));
-        luisteren->setEnabled(host.isAvailable(ScreenId::frmKwis8));
-        kijken->setEnabled(host.isAvailable(ScreenId::frmKwis14));
-
         connect(lezen, &QPushButton::clicked, this, [this] { naar(ScreenId::frmKwis2); });
         connect(luisteren, &QPushButton::clicked, this, &TestMenuScreen::command1Click);
         connect(kijken, &QPushButton::clicked, this, [this] { naar(ScreenId::frmKwis14); });
@@ -101,7 +96,6 @@ public:
         }
 
         auto* sluiten = exitButton(QStringLiteral("cmdEinde"), QStringLiteral("&Sluiten"));
-        lijst->setEnabled(ScreenHost::instance().isAvailable(ScreenId::frmLijst));
 
         connect(klassiek, &QPushButton::clicked, this, [this] {
             m_klassiek->show();

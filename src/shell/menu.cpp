@@ -35,12 +35,6 @@ public:
         auto* muziekKnop = button(QStringLiteral("cmdMediaPlayer"), QRectF(600, 546, 160, 36), QStringLiteral("&MUZIEK AAN/UIT"),
                                   knop, kleuren::lichtblauw);
 
-        const auto& host = ScreenHost::instance();
-        lijst->setEnabled(host.isAvailable(ScreenId::frmLijst));
-        luisteren->setEnabled(host.isAvailable(ScreenId::frmLuisteren1));
-        testen->setEnabled(host.isAvailable(ScreenId::frmKwis1));
-        info->setEnabled(host.isAvailable(ScreenId::frmInfo));
-
         connect(lijst, &QPushButton::clicked, this, &MenuScreen::cmdMenu1Click);
         connect(luisteren, &QPushButton::clicked, this,
                 [this] { naarMetMuziek(ScreenId::frmLuisteren1, QStringLiteral("\\maneschijn.mid")); });

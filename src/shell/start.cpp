@@ -81,11 +81,6 @@ public:
         auto* info = button(QStringLiteral("cmdInfo"), QRectF(600, 546, 160, 36), QStringLiteral(" INFO &SONORIJN"), knop,
                             kleuren::lichtblauw);
 
-        const auto& host = ScreenHost::instance();
-        menu->setEnabled(host.isAvailable(ScreenId::frmMenu4));
-        tervani->setEnabled(host.isAvailable(ScreenId::frmGebruik));
-        info->setEnabled(host.isAvailable(ScreenId::frmInfo));
-
         connect(m_aan, &QPushButton::clicked, this, &StartScreen::cmdAanClick);
         connect(m_uit, &QPushButton::clicked, this, &StartScreen::cmdUitClick);
         connect(info, &QPushButton::clicked, this,
@@ -135,7 +130,7 @@ private:
         if (!dialogs().jaNee(this, kSpijtig, QStringLiteral("Ben je zeker dat je wil stoppen ?"))) return;
         const bool resultaten =
             dialogs().jaNee(this, kSpijtig, QStringLiteral("Wil je de resultaten van de oefeningen zien ?"));
-        if (resultaten && host.isAvailable(ScreenId::frmScore)) {
+        if (resultaten) {
             if (Screen* score = host.show(ScreenId::frmScore)) score->setProperty("naam", shared().naamVoorWeergave());
             host.hide(this);
         } else {

@@ -39,6 +39,12 @@ void tik(QTimer* t) {
     flush();
 }
 
+Screen* open(ScreenId id) {
+    auto& host = ScreenHost::instance();
+    host.loadHidden(ScreenId::frmStart);
+    return host.open(id);
+}
+
 bool zichtbaar(ScreenId id) {
     Screen* s = scherm(id);
     return s && s->isVisible();

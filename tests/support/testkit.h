@@ -56,6 +56,9 @@ bool zichtbaar(ScreenId id);
 // Text of a label, button, text box or state holder.
 QString tekstVan(ScreenId id, const QString& name);
 
+// Opens a screen as the one before it would, with the start screen behind it.
+Screen* open(ScreenId id);
+
 // Runs start-up: splash, first tick, introduction, Verder: the start screen shows.
 void naarStartscherm();
 

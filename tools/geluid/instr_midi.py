@@ -5,21 +5,14 @@ turns them into MIDI bytes for FluidSynth. Note lists are short strings:
 
     "E5:1 D#5:0.5 r:0.5 C4+E4+G4:2"    pitch:beats, r = rest, + = chord
 """
+import os
 import struct
+import sys
 
-TPQ = 480
-_NAMEN = {"C": 0, "D": 2, "E": 4, "F": 5, "G": 7, "A": 9, "B": 11}
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "midi"))
+from midikit import TPQ, toon, varlen as _varlen  # noqa: E402,F401  (toon: for the instrument scores)
+
 DRUMS = 9   # channel 10
-
-
-def toon(naam):
-    """'C4' = 60 (middle C), 'F#3', 'Bb4', 'Eb2'."""
-    basis = _NAMEN[naam[0].upper()]
-    rest = naam[1:]
-    while rest and rest[0] in "#b":
-        basis += 1 if rest[0] == "#" else -1
-        rest = rest[1:]
-    return 12 * (int(rest) + 1) + basis
 
 
 def hz(noot):
@@ -34,15 +27,6 @@ def lees(tekst):
         tonen = [] if naam == "r" else [toon(n) for n in naam.split("+")]
         uit.append((tonen, float(duur)))
     return uit
-
-
-def _varlen(v):
-    uit = [v & 0x7F]
-    v >>= 7
-    while v:
-        uit.insert(0, (v & 0x7F) | 0x80)
-        v >>= 7
-    return bytes(uit)
 
 
 class Stuk:

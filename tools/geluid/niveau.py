@@ -19,14 +19,10 @@ import sys
 import tempfile
 import warnings
 
-try:
-    import numpy as np
-except ImportError:
-    # a python of its own (pyenv, venv) without numpy: use the system one
-    if os.path.realpath(sys.executable) != os.path.realpath("/usr/bin/python3") \
-            and os.path.exists("/usr/bin/python3"):
-        os.execv("/usr/bin/python3", ["/usr/bin/python3"] + sys.orig_argv[1:])
-    raise
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from systeempython import importeer  # noqa: E402
+
+np = importeer("numpy")
 from scipy import signal
 from scipy.io import wavfile
 from scipy.ndimage import minimum_filter1d

@@ -26,28 +26,13 @@ import os
 import sys
 import unicodedata
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-try:
-    import mido
-except ImportError:
-    # a python of its own (pyenv, venv) without mido: use the system one
-    if os.path.realpath(sys.executable) != os.path.realpath("/usr/bin/python3") \
-            and os.path.exists("/usr/bin/python3"):
-        os.execv("/usr/bin/python3", ["/usr/bin/python3"] + sys.orig_argv[1:])
-    raise
+HIER = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HIER)
+sys.path.insert(0, os.path.join(os.path.dirname(HIER), "midi"))
+from systeempython import importeer  # noqa: E402
+from midikit import NAMEN, TPQ, toon  # noqa: E402
 
-TPQ = 480
-NAMEN = {"C": 0, "D": 2, "E": 4, "F": 5, "G": 7, "A": 9, "B": 11}
-
-
-def toon(naam):
-    """'C4' = 60, 'F#3', 'Bb4'."""
-    pc = NAMEN[naam[0]]
-    rest = naam[1:]
-    while rest and rest[0] in "#b":
-        pc += 1 if rest[0] == "#" else -1
-        rest = rest[1:]
-    return 12 * (int(rest) + 1) + pc
+mido = importeer("mido")
 
 
 def _maten(tekst, maat):

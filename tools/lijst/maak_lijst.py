@@ -6,10 +6,14 @@ written here is the order the child sees. The source is kept in UTF-8 so it
 can be edited comfortably; the installed file must be Windows-1252 with CR LF
 line ends, one "word|meaning" per line.
 
+The fields of a line (word and meaning) are those the program describes
+(sonorijn --schema, see tools/schema.py).
+
 Usage:
     python3 maak_lijst.py            check the source and write Lijst.txt
     python3 maak_lijst.py --check    only check, write nothing
     python3 maak_lijst.py --sorteer  also rewrite the source in list order
+    python3 maak_lijst.py --uit PAD  write to PAD instead of content/Data/Lijst.txt
 """
 
 import sys
@@ -17,6 +21,9 @@ import unicodedata
 from pathlib import Path
 
 HIER = Path(__file__).resolve().parent
+sys.path.insert(0, str(HIER.parent))
+import schema  # noqa: E402
+
 BRON = HIER / "lijst.utf8.txt"
 DOEL = HIER.parent.parent / "content" / "Data" / "Lijst.txt"
 TERMEN = HIER.parent / "vragen" / "termen.txt"
@@ -48,17 +55,19 @@ def lees_bron(pad):
     regels = pad.read_text(encoding="utf-8").split("\n")
     if regels and regels[-1] == "":
         regels.pop()
+    velden = [v["name"] for v in schema.bestand("Lijst").velden]
     items = []
     for nr, regel in enumerate(regels, start=1):
         regel = regel.rstrip("\r")
         if regel.strip() == "":
             fouten.append(f"regel {nr}: lege regel")
             continue
-        if regel.count("|") != 1:
-            fouten.append(f"regel {nr}: moet precies één '|' hebben: {regel!r}")
+        if regel.count("|") != len(velden) - 1:
+            fouten.append(f"regel {nr}: moet {' | '.join(velden)} zijn: {regel!r}")
             continue
-        woord, betekenis = regel.split("|")
-        for naam, tekst in (("woord", woord), ("betekenis", betekenis)):
+        delen = regel.split("|")
+        woord, betekenis = delen[velden.index("woord")], delen[velden.index("betekenis")]
+        for naam, tekst in zip(velden, delen):
             if tekst != tekst.strip():
                 fouten.append(f"regel {nr}: spaties rond het {naam}: {regel!r}")
             if tekst.strip() == "":
@@ -112,6 +121,7 @@ def ontbrekende_termen(items):
 def main(argv):
     alleen_controleren = "--check" in argv
     sorteer_bron = "--sorteer" in argv
+    doel = Path(argv[argv.index("--uit") + 1]) if "--uit" in argv else DOEL
 
     items, fouten = lees_bron(BRON)
     fouten += controleer_dubbels(items)
@@ -139,9 +149,9 @@ def main(argv):
     inhoud = "".join(f"{w}|{b}\r\n" for _, w, b in gesorteerd)
     data = inhoud.encode("cp1252")  # strict: an unmappable character fails here
     if not alleen_controleren:
-        DOEL.parent.mkdir(parents=True, exist_ok=True)
-        DOEL.write_bytes(data)
-        print(f"geschreven: {DOEL} ({len(gesorteerd)} woorden, {len(data)} bytes)")
+        doel.parent.mkdir(parents=True, exist_ok=True)
+        doel.write_bytes(data)
+        print(f"geschreven: {doel} ({len(gesorteerd)} woorden, {len(data)} bytes)")
     else:
         print(f"in orde: {len(gesorteerd)} woorden")
     return 0

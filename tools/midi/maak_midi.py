@@ -11,27 +11,8 @@ import os
 import struct
 import sys
 
-TPQ = 480  # ticks per quarter note
-NOTE_NAMES = {"C": 0, "D": 2, "E": 4, "F": 5, "G": 7, "A": 9, "B": 11}
-
-
-def pitch(name):
-    """'C4' = 60, 'F#3', 'Bb4'."""
-    base = NOTE_NAMES[name[0]]
-    rest = name[1:]
-    while rest and rest[0] in "#b":
-        base += 1 if rest[0] == "#" else -1
-        rest = rest[1:]
-    return 12 * (int(rest) + 1) + base
-
-
-def varlen(value):
-    out = [value & 0x7F]
-    value >>= 7
-    while value:
-        out.insert(0, (value & 0x7F) | 0x80)
-        value >>= 7
-    return bytes(out)
+from midikit import TPQ, varlen
+from midikit import toon as pitch
 
 
 class Song:

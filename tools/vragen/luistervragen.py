@@ -4,8 +4,9 @@ Each source line names a fragment number and the choices, with a "*" before
 the right one; the rest of the fields (correct number, answer in words,
 picture paths, captions) follow from it. The right choice must be the
 instrument, country or change that the fragment of that number really plays:
-the fragment tables are read from the program's own source, so the files and
-the program cannot drift apart.
+the fragment tables and the fields of each file come from the program itself
+(sonorijn --schema, see tools/schema.py), so the files and the program cannot
+drift apart.
 
 Runs by hand (maak_vragen.py). Needs python3; with rsvg-convert
 (librsvg2-bin) and ImageMagick it also checks that neighbouring instrument
@@ -16,6 +17,8 @@ import shutil
 import subprocess
 import tempfile
 from pathlib import Path
+
+import schema
 
 HERE = Path(__file__).resolve().parent
 REPO = HERE.parent.parent
@@ -79,14 +82,10 @@ def naam_van(bestand):
 
 
 def tabellen():
-    """Fragment tables A to E as lists of file base names, from src/quiz/fragmenten.cpp."""
-    bron = (REPO / "src" / "quiz" / "fragmenten.cpp").read_text(encoding="utf-8")
+    """Fragment tables A to E (one per listening screen) as lists of file base names."""
     uit = {}
-    for letter in "ABCDE":
-        m = re.search(r"tabel%s\{(.*?)\};" % letter, bron, re.S)
-        if not m:
-            raise Fout(f"tabel {letter} niet gevonden in fragmenten.cpp")
-        namen = re.findall(r'\\\\Geluid\d\\\\(\w+)\.\w+"', m.group(1))
+    for letter, scherm in zip("ABCDE", ("frmKwis8", "frmKwis9", "frmKwis10", "frmKwis11", "frmKwis12")):
+        namen = [Path(p).stem for p in schema.fragmenten(scherm)]
         if len(namen) != 10:
             raise Fout(f"tabel {letter}: {len(namen)} ingangen")
         uit[letter] = namen
@@ -164,8 +163,9 @@ def antwoord_instrument(naam):
     return f"Het waren {naam}." if naam in MEERVOUD else f"Het was een {naam}."
 
 
-def instrumentregels(bron, tabel_tekst, tabel_beeld, bekend):
-    """vragen3/vragen4: fields 0-5 for the text screen, 6-15 for the picture screen, 16 the fragment."""
+def instrumentregels(naam, bron, tekst_oef, beeld_oef, tabel_tekst, tabel_beeld, bekend):
+    """vragen3/vragen4: the names screen, the pictures screen and the fragment both play."""
+    b = schema.bestand(naam)
     uit, gebruikt = [], set()
     for plaats, delen in bronregels(bron):
         if len(delen) != 3:
@@ -192,15 +192,22 @@ def instrumentregels(bron, tabel_tekst, tabel_beeld, bekend):
             if rechts + TUSSENRUIMTE > links:
                 raise Fout(f"{plaats}: {beelden[i]} en {beelden[i + 1]} raken elkaar als buren "
                            f"({rechts:.0f} > {links - TUSSENRUIMTE:.0f})")
-        uit.append(tekst + [str(juist_t), antwoord_instrument(tekst[juist_t - 1])] + beelden + paden
-                   + [str(juist_b), antwoord_instrument(beelden[juist_b - 1]), str(n)])
+        velden = {f"{tekst_oef}.juist": str(juist_t), f"{tekst_oef}.antwoord": antwoord_instrument(tekst[juist_t - 1]),
+                  f"{beeld_oef}.juist": str(juist_b), f"{beeld_oef}.antwoord": antwoord_instrument(beelden[juist_b - 1]),
+                  "fragment": str(n)}
+        for i in range(4):
+            velden[f"{tekst_oef}.keuze{i + 1}"] = tekst[i]
+            velden[f"{beeld_oef}.naam{i + 1}"] = beelden[i]
+            velden[f"{beeld_oef}.beeld{i + 1}"] = paden[i]
+        uit.append(b.regel(velden))
     if gebruikt != set(range(1, 11)):
         raise Fout(f"{bron}: fragmenten {sorted(set(range(1, 11)) - gebruikt)} ontbreken")
     return uit
 
 
 def vlagregels(tabel):
-    """vragen5: captions 0-3, correct 4, flags 5-8, answer 9, fragment 10."""
+    """vragen5: four countries and their flags, the anthem's fragment."""
+    b = schema.bestand("vragen5")
     land_naar_vlag = {v: k for k, v in VLAGGEN.items()}
     uit, gebruikt = [], set()
     for plaats, delen in bronregels("luisteren5.utf8.txt"):
@@ -221,14 +228,19 @@ def vlagregels(tabel):
         if landen[juist - 1] not in delen[2]:
             raise Fout(f"{plaats}: het antwoord noemt {landen[juist - 1]} niet")
         paden = [f"Beeld/vlaggen/{land_naar_vlag[l]}.svg" for l in landen]
-        uit.append(landen + [str(juist)] + paden + [delen[2], str(n)])
+        velden = {"luisteren5.juist": str(juist), "luisteren5.antwoord": delen[2], "luisteren5.fragment": str(n)}
+        for i in range(4):
+            velden[f"luisteren5.land{i + 1}"] = landen[i]
+            velden[f"luisteren5.vlag{i + 1}"] = paden[i]
+        uit.append(b.regel(velden))
     if gebruikt != set(range(1, 11)):
         raise Fout(f"luisteren5: fragmenten {sorted(set(range(1, 11)) - gebruikt)} ontbreken")
     return uit
 
 
 def variatieregels():
-    """vragen6: choices 0-2, correct 3, answer 4, fragment 5; line k plays fragment k."""
+    """vragen6: three choices and the melody's fragment; line k plays fragment k."""
+    b = schema.bestand("vragen6")
     uit = []
     for k, (plaats, delen) in enumerate(bronregels("luisteren6.utf8.txt"), 1):
         if len(delen) != 3:
@@ -239,7 +251,10 @@ def variatieregels():
         items, juist = keuzes(plaats, delen[1], 3)
         if items[juist - 1] != VARIATIES[delen[0]]:
             raise Fout(f"{plaats}: fragment {n} verandert in {VARIATIES[delen[0]]!r}")
-        uit.append(items + [str(juist), delen[2], str(n)])
+        velden = {"luisteren6.juist": str(juist), "luisteren6.antwoord": delen[2], "luisteren6.fragment": str(n)}
+        for i in range(3):
+            velden[f"luisteren6.keuze{i + 1}"] = items[i]
+        uit.append(b.regel(velden))
     if len(uit) != 2:
         raise Fout(f"luisteren6: {len(uit)} regels, verwacht 2")
     return uit
@@ -259,12 +274,13 @@ def bestanden():
     t = tabellen()
     bekend = {naam_van(b): b for b in ALLE_INSTRUMENTEN}
     uit = {
-        "vragen3": instrumentregels("luisteren3.utf8.txt", t["A"], t["C"], bekend),
-        "vragen4": instrumentregels("luisteren4.utf8.txt", t["B"], t["D"], bekend),
+        "vragen3": instrumentregels("vragen3", "luisteren3.utf8.txt", "luisteren1", "luisteren3", t["A"], t["C"], bekend),
+        "vragen4": instrumentregels("vragen4", "luisteren4.utf8.txt", "luisteren2", "luisteren4", t["B"], t["D"], bekend),
         "vragen5": vlagregels(t["E"]),
         "vragen6": variatieregels(),
     }
-    in_woordenlijst({v for naam in ("vragen3", "vragen4") for r in uit[naam] for v in r[0:4] + r[6:10]})
+    in_woordenlijst({tekst for naam in ("vragen3", "vragen4") for r in uit[naam]
+                     for veld, tekst in schema.bestand(naam).benoem(r).items() if ".keuze" in veld or ".naam" in veld})
     for naam, regels in uit.items():
         for nr, velden in enumerate(regels, 1):
             for i, v in enumerate(velden):

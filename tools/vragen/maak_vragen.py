@@ -7,36 +7,28 @@ vragen1 and vragen2 come from vragenN.utf8.txt, line for line; vragen3 to
 vragen6 (the listening series) from the shorter luisterenN.utf8.txt sources,
 see luistervragen.py.
 
-Every line is checked against the field map of the screens that read it, so a
+Every line is checked against the fields the screens read (the program's own
+description of them, see tools/schema.py), so a
 typo (a stray "|", a space around a field, a correct number outside the boxes)
 fails here instead of silently counting every answer as wrong in the program.
 """
 import sys
 from pathlib import Path
 
-import luistervragen
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
+import luistervragen  # noqa: E402
+import schema  # noqa: E402
 
 HERE = Path(__file__).resolve().parent
 REPO = HERE.parent.parent
 
-AANTAL_REGELS = 10
-AANTAL_VELDEN = 14
-
 MAX_VRAAG = 110
 
-# Per file: the groups of fields each screen reads.
-# (name, question field, choice fields, correct-number field, answer field, valid numbers, max choice length)
-# A choice length of None means fixed captions (the true/false screen).
-BESTANDEN = {
-    "vragen1": [
-        ("frmKwis2", 0, [1, 2, 3], 4, 5, {"1", "2", "3"}, 40),
-        ("frmKwis3", 6, [], 7, None, {"1", "2"}, None),
-        ("frmKwis4", 8, [9, 10, 11], 12, 13, {"1", "2", "3"}, 40),
-    ],
-    "vragen2": [
-        ("frmKwis5", 0, [1, 2, 3, 4], 5, 6, {"1", "2", "3", "4"}, 40),
-        ("frmKwis6", 7, [8, 9, 10, 11], 12, 13, {"1", "2", "3", "4"}, 28),
-    ],
+# Per file: the exercises and the longest text an answer box holds (None: the
+# boxes have fixed captions, JUIST and FOUT). Their fields come from the schema.
+OEFENINGEN = {
+    "vragen1": [("lezen1", 40), ("lezen2", None), ("lezen3", 40)],
+    "vragen2": [("lezen4", 40), ("lezen5", 28)],
 }
 
 
@@ -45,31 +37,37 @@ class Fout(Exception):
 
 
 def controleer(naam, regels):
-    if len(regels) != AANTAL_REGELS:
-        raise Fout(f"{naam}: {len(regels)} regels, verwacht {AANTAL_REGELS}")
+    b = schema.bestand(naam)
+    if len(regels) != b.regels:
+        raise Fout(f"{naam}: {len(regels)} regels, verwacht {b.regels}")
     verdeling = {}
     for nr, regel in enumerate(regels, 1):
         velden = regel.split("|")
         plaats = f"{naam} regel {nr}"
-        if len(velden) != AANTAL_VELDEN:
-            raise Fout(f"{plaats}: {len(velden)} velden, verwacht {AANTAL_VELDEN}")
+        if len(velden) != len(b):
+            raise Fout(f"{plaats}: {len(velden)} velden, verwacht {len(b)}")
         for i, veld in enumerate(velden):
             if not veld:
                 raise Fout(f"{plaats}: veld {i} is leeg")
             if veld != veld.strip():
                 raise Fout(f"{plaats}: veld {i} heeft spaties aan de rand: {veld!r}")
-        for scherm, vraag, keuzes, juist, antwoord, geldig, max_keuze in BESTANDEN[naam]:
-            if len(velden[vraag]) > MAX_VRAAG:
-                raise Fout(f"{plaats}: vraag van {scherm} te lang ({len(velden[vraag])})")
-            if velden[juist] not in geldig:
-                raise Fout(f"{plaats}: juist antwoord {velden[juist]!r} ongeldig voor {scherm}")
+        v = b.benoem(velden)
+        for oefening, max_keuze in OEFENINGEN[naam]:
+            vraag = v.get(f"{oefening}.vraag", v.get(f"{oefening}.stelling"))
+            keuzes = [t for n, t in v.items() if n.startswith(f"{oefening}.keuze")]
+            juist = b.velden[b.veld(f"{oefening}.juist")]
+            geldig = {str(n) for n in range(juist["min"], juist["max"] + 1)}
+            if len(vraag) > MAX_VRAAG:
+                raise Fout(f"{plaats}: vraag van {oefening} te lang ({len(vraag)})")
+            if v[juist["name"]] not in geldig:
+                raise Fout(f"{plaats}: juist antwoord {v[juist['name']]!r} ongeldig voor {oefening}")
             for k in keuzes:
-                if len(velden[k]) > max_keuze:
-                    raise Fout(f"{plaats}: keuze {k} van {scherm} te lang ({len(velden[k])})")
-            if len({velden[k] for k in keuzes}) != len(keuzes):
-                raise Fout(f"{plaats}: dubbele keuze bij {scherm}")
-            verdeling.setdefault(scherm, {}).setdefault(velden[juist], 0)
-            verdeling[scherm][velden[juist]] += 1
+                if len(k) > max_keuze:
+                    raise Fout(f"{plaats}: keuze {k!r} van {oefening} te lang ({len(k)})")
+            if len(set(keuzes)) != len(keuzes):
+                raise Fout(f"{plaats}: dubbele keuze bij {oefening}")
+            verdeling.setdefault(oefening, {}).setdefault(v[juist["name"]], 0)
+            verdeling[oefening][v[juist["name"]]] += 1
     return verdeling
 
 
@@ -86,7 +84,7 @@ def main():
     uit = Path(sys.argv[1]) if len(sys.argv) > 1 else REPO / "content" / "Data"
     uit.mkdir(parents=True, exist_ok=True)
     try:
-        for naam in BESTANDEN:
+        for naam in OEFENINGEN:
             bron = (HERE / f"{naam}.utf8.txt").read_text(encoding="utf-8")
             if bron.startswith("\ufeff"):
                 raise Fout(f"{naam}: bron begint met een BOM")

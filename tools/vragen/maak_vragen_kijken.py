@@ -5,21 +5,23 @@ Usage: maak_vragen_kijken.py [output folder]   (default: content/Data of the rep
 
 Besides the layout of the fields, the facts are checked against one table of
 the instrument pictures and their families:
-- vragen7 (frmKwis14 fields 0-6, frmKwis15 fields 7-13): the right box names the
+- vragen7 (Kijken 1 and 2): the right box names the
   pictured instrument; no other box names an instrument that a drawing could be
   mistaken for (viool/altviool, dwarsfluit/piccolo, ...);
-- vragen8 fields 0-8 (frmKwis16): both pictures belong to the family in the right
+- vragen8, Kijken 3: both pictures belong to the family in the right
   box, and no other box offers a family that either instrument could also be
   counted in (an accordeon is a folk instrument too, a saxofoon looks like brass);
-- vragen8 fields 9-16 (note naming): every expected answer is the letter names of
+- vragen8, Kijken 4 to 6 (note naming): every expected answer is the letter names of
   the note pictures, upper case, without spaces, and never contains B, so the
   Dutch B/H naming never decides whether an answer is right.
-Only python3 is needed.
+Which field holds what comes from the program (sonorijn --schema, see
+tools/schema.py). Only python3 is needed, and the built program.
 """
 import sys
 from pathlib import Path
 
 from maak_vragen import Fout, naar_1252
+import schema
 
 HERE = Path(__file__).resolve().parent
 REPO = HERE.parent.parent
@@ -115,18 +117,18 @@ def noot(veld, sleutel, plaats):
     return naam[0].upper()
 
 
-def keuze(velden, juist, plaats):
-    if velden[juist] not in KEUZES:
-        raise Fout(f"{plaats}: juist antwoord {velden[juist]!r} is geen 1 tot 4")
-    return int(velden[juist])
+def keuze(tekst, plaats):
+    if tekst not in KEUZES:
+        raise Fout(f"{plaats}: juist antwoord {tekst!r} is geen 1 tot 4")
+    return int(tekst)
 
 
-def controleer_vragen7(velden, plaats):
-    for b, scherm in ((0, "frmKwis14"), (7, "frmKwis15")):
-        p = f"{plaats} {scherm}"
-        namen = velden[b:b + 4]
-        naam = instrument(velden[b + 4], p)
-        juist = keuze(velden, b + 5, p)
+def controleer_vragen7(v, plaats):
+    for oef in ("kijken1", "kijken2"):
+        p = f"{plaats} {oef}"
+        namen = [v[f"{oef}.keuze{i}"] for i in range(1, 5)]
+        naam = instrument(v[f"{oef}.beeld"], p)
+        juist = keuze(v[f"{oef}.juist"], p)
         for n in namen:
             if n not in NAMEN.values():
                 raise Fout(f"{p}: {n!r} is geen instrumentnaam")
@@ -139,16 +141,17 @@ def controleer_vragen7(velden, plaats):
         for groep in VERWARBAAR:
             if naam in groep and len(groep & set(namen)) > 1:
                 raise Fout(f"{p}: {sorted(groep & set(namen))} zijn op een tekening niet zeker te onderscheiden")
-        if naam not in velden[b + 6] or len(velden[b + 6]) > MAX_UITLEG:
+        antwoord = v[f"{oef}.antwoord"]
+        if naam not in antwoord or len(antwoord) > MAX_UITLEG:
             raise Fout(f"{p}: het antwoord moet {naam!r} noemen en kort zijn")
-    return [velden[4], velden[11]]
+    return [v["kijken1.beeld"], v["kijken2.beeld"]]
 
 
-def controleer_vragen8(velden, plaats):
-    p = f"{plaats} frmKwis16"
-    if not velden[0].endswith(" ?"):
+def controleer_vragen8(v, plaats):
+    p = f"{plaats} kijken3"
+    if not v["kijken3.vraag"].endswith(" ?"):
         raise Fout(f"{p}: de vraag eindigt op \" ?\"")
-    families = velden[1:5]
+    families = [v[f"kijken3.keuze{i}"] for i in range(1, 5)]
     for f in families:
         if f not in FAMILIES:
             raise Fout(f"{p}: {f!r} is geen familie")
@@ -156,8 +159,8 @@ def controleer_vragen8(velden, plaats):
             raise Fout(f"{p}: {f!r} te lang")
     if len(set(families)) != 4:
         raise Fout(f"{p}: dubbele familie")
-    juist = keuze(velden, 7, p)
-    instrumenten = [instrument(velden[5], p), instrument(velden[6], p)]
+    juist = keuze(v["kijken3.juist"], p)
+    instrumenten = [instrument(v["kijken3.beeld1"], p), instrument(v["kijken3.beeld2"], p)]
     if instrumenten[0] == instrumenten[1]:
         raise Fout(f"{p}: twee keer hetzelfde instrument")
     for n in instrumenten:
@@ -166,42 +169,43 @@ def controleer_vragen8(velden, plaats):
         dubbel = OOK_VERDEDIGBAAR.get(n, set()) & set(families)
         if dubbel:
             raise Fout(f"{p}: voor {n!r} past ook {sorted(dubbel)}")
-    if not velden[8].startswith(families[juist - 1]) or len(velden[8]) > MAX_UITLEG:
+    if not v["kijken3.antwoord"].startswith(families[juist - 1]) or len(v["kijken3.antwoord"]) > MAX_UITLEG:
         raise Fout(f"{p}: het antwoord begint met de familie en is kort")
 
-    for veld, antwoord, sleutel, scherm in ((9, 10, "g", "frmKwis17"), (11, 12, "f", "frmKwis18")):
-        letter = noot(velden[veld], sleutel, f"{plaats} {scherm}")
-        if velden[antwoord] != letter:
-            raise Fout(f"{plaats} {scherm}: verwacht {letter!r}, staat er {velden[antwoord]!r}")
-    letters = "".join(noot(velden[v], "g", f"{plaats} frmKwis19") for v in (13, 14, 15))
-    if velden[16] != letters:
-        raise Fout(f"{plaats} frmKwis19: verwacht {letters!r}, staat er {velden[16]!r}")
-    for v in (10, 12, 16):
-        if "B" in velden[v] or "H" in velden[v]:
-            raise Fout(f"{plaats}: antwoord {velden[v]!r} hangt af van de naam B of H")
-    return [velden[i] for i in (5, 6, 9, 11, 13, 14, 15)]
+    noten = {"kijken4": (["kijken4.noot"], "g"), "kijken5": (["kijken5.noot"], "f"),
+             "kijken6": ([f"kijken6.noot{i}" for i in range(1, 4)], "g")}
+    beelden = [v["kijken3.beeld1"], v["kijken3.beeld2"]]
+    for oef, (velden, sleutel) in noten.items():
+        letters = "".join(noot(v[n], sleutel, f"{plaats} {oef}") for n in velden)
+        antwoord = v[f"{oef}.antwoord"]
+        if antwoord != letters:
+            raise Fout(f"{plaats} {oef}: verwacht {letters!r}, staat er {antwoord!r}")
+        if "B" in antwoord or "H" in antwoord:
+            raise Fout(f"{plaats}: antwoord {antwoord!r} hangt af van de naam B of H")
+        beelden += [v[n] for n in velden]
+    return beelden
 
 
-BESTANDEN = {"vragen7": (14, controleer_vragen7), "vragen8": (17, controleer_vragen8)}
+BESTANDEN = {"vragen7": controleer_vragen7, "vragen8": controleer_vragen8}
 
 
 def controleer(naam, regels):
-    aantal, regelcheck = BESTANDEN[naam]
-    if len(regels) != 10:
-        raise Fout(f"{naam}: {len(regels)} regels, verwacht 10")
+    b = schema.bestand(naam)
+    if len(regels) != b.regels:
+        raise Fout(f"{naam}: {len(regels)} regels, verwacht {b.regels}")
     beelden = set()
     for nr, regel in enumerate(regels, 1):
         velden = regel.split("|")
         plaats = f"{naam} regel {nr}"
-        if len(velden) != aantal:
-            raise Fout(f"{plaats}: {len(velden)} velden, verwacht {aantal}")
+        if len(velden) != len(b):
+            raise Fout(f"{plaats}: {len(velden)} velden, verwacht {len(b)}")
         for i, veld in enumerate(velden):
             if not veld or veld != veld.strip():
                 raise Fout(f"{plaats}: veld {i} is leeg of heeft spaties aan de rand")
             for teken in "?!:":
                 if f"{teken}" in veld.replace(f" {teken}", ""):
                     raise Fout(f"{plaats}: veld {i}: zet een spatie voor {teken!r}")
-        beelden.update(regelcheck(velden, plaats))
+        beelden.update(BESTANDEN[naam](b.benoem(velden), plaats))
     return beelden
 
 
