@@ -6,6 +6,7 @@
 #include "testkit.h"
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QDialog>
 #include <QFontInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -201,7 +202,10 @@ private slots:
         QTimer::singleShot(0, [&] {
             QWidget* box = QApplication::activeModalWidget();
             if (!box) return;
-            bekijk(box); // the box is answered even when a check failed
+            // Should a check or the keys fail, the box still closes (as "Nee").
+            QTimer::singleShot(3000, box, [box] { static_cast<QDialog*>(box)->reject(); });
+            bekijk(box);
+            QVERIFY(QTest::qWaitForWindowActive(box)); // access keys need the active window
             QTest::keyClick(box, Qt::Key(toets), Qt::KeyboardModifiers(mod));
             if (toets == Qt::Key_Tab) QTest::keyClick(box, Qt::Key_Space);
         });

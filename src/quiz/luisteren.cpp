@@ -273,7 +273,9 @@ public:
                 // size the caption is centred; under a flag it starts at its edge.
                 st = stijl(l.vakPunten, true, kleuren::blauw,
                            (l.keuze == Keuze::Beelden ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
-                st.grond = grond;
+                // Centred captions of neighbours may share a strip; drawn on the
+                // screen's own colour, no ground covers a neighbour's text.
+                if (l.keuze != Keuze::Beelden) st.grond = grond;
             }
             Caption* vak = label(QStringLiteral("lblAntwoord%1").arg(i + 1), ix.vakken[i], QString(), st);
             if (l.keuze == Keuze::Vakken) verbindAntwoord(vak, i + 1);
