@@ -6,10 +6,15 @@
 #include "testkit.h"
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QDialog>
 #include <QFontInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QListView>
+#include <QScrollBar>
 #include <QTemporaryFile>
+#include <QTextBlock>
+#include <QTimer>
 
 using namespace testkit;
 
@@ -88,8 +93,118 @@ private slots:
                 QVERIFY2(!w->accessibleName().trimmed().isEmpty(),
                          qPrintable(naam + "." + w->objectName() + " heeft geen toegankelijke naam"));
             }
+            // No text runs on below its box unseen: where there is more, a scroll
+            // bar at the screen's scale shows it.
+            QCoreApplication::processEvents();
+            for (auto* a : s->findChildren<QAbstractScrollArea*>()) {
+                if (!a->isVisible()) continue;
+                QScrollBar* bar = a->verticalScrollBar();
+                if (bar->maximum() > 0)
+                    QVERIFY2(bar->isVisible(), qPrintable(naam + "." + a->objectName() + " verbergt tekst"));
+                if (bar->isVisible()) QCOMPARE(bar->width(), 32); // 18 units × 1.8
+            }
         });
         QCOMPARE(geopend, kScreenCount);
+    }
+
+    // Line breaks of the reading texts and the rows of the glossary list are
+    // those of the design, at 1920 × 1080 as at 800 × 600.
+    void sameLinesAndRowsAtEverySize_data() {
+        QTest::addColumn<ScreenId>("id");
+        QTest::addColumn<QString>("naam");
+        QTest::newRow("leeshulp klassiek") << ScreenId::frmKwis1b << "txt1";
+        QTest::newRow("leeshulp modern") << ScreenId::frmKwis1b << "txt2";
+        QTest::newRow("gids 4") << ScreenId::frmLuisteren4 << "Text1";
+        QTest::newRow("woordenlijst") << ScreenId::frmLijst << "lstZoek";
+    }
+    void sameLinesAndRowsAtEverySize() {
+        QFETCH(ScreenId, id);
+        QFETCH(QString, naam);
+        auto& host = ScreenHost::instance();
+        if (!host.isAvailable(id)) QSKIP("screen not in this build");
+        host.loadHidden(ScreenId::frmStart);
+        Screen* s = host.open(id);
+        QVERIFY(s);
+        auto* w = s->findChild<QWidget*>(naam);
+        QVERIFY(w);
+        auto beeld = [&] {
+            QCoreApplication::processEvents();
+            QStringList uit;
+            if (auto* t = qobject_cast<QPlainTextEdit*>(w)) {
+                auto* layout = qobject_cast<QPlainTextDocumentLayout*>(t->document()->documentLayout());
+                for (QTextBlock b = t->document()->begin(); b.isValid(); b = b.next()) {
+                    layout->blockBoundingRect(b); // lays the block out
+                    for (int i = 0; i < b.layout()->lineCount(); ++i) {
+                        const QTextLine l = b.layout()->lineAt(i);
+                        uit << b.text().mid(l.textStart(), l.textLength());
+                    }
+                }
+            } else if (auto* v = qobject_cast<QListView*>(w)) {
+                // The rows in view, and how many lines each takes.
+                for (int r = 0; r < v->model()->rowCount(); ++r) {
+                    const QRect vr = v->visualRect(v->model()->index(r, 0));
+                    if (vr.bottom() < v->viewport()->height())
+                        uit << QStringLiteral("%1:%2").arg(r).arg(double(vr.height()) / v->visualRect(v->model()->index(0, 0)).height());
+                }
+            }
+            return uit;
+        };
+        const QStringList groot = beeld();
+        QVERIFY(groot.size() > 5);
+        s->resize(800, 600);
+        QCOMPARE(beeld(), groot);
+        s->resize(1366, 768);
+        QCOMPARE(beeld(), groot);
+    }
+
+    // Message boxes stand in the middle of the display at the screens' scale,
+    // with the program's buttons; Enter takes the first, Escape the last, and
+    // the access keys their own.
+    void messageBoxesAtTheScreensScale_data() {
+        QTest::addColumn<int>("toets");
+        QTest::addColumn<int>("mod");
+        QTest::addColumn<bool>("ja");
+        QTest::newRow("Enter") << int(Qt::Key_Return) << int(Qt::NoModifier) << true;
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << int(Qt::NoModifier) << false;
+        QTest::newRow("Alt+N") << int(Qt::Key_N) << int(Qt::AltModifier) << false;
+        QTest::newRow("Tab, Space") << int(Qt::Key_Tab) << int(Qt::NoModifier) << false;
+    }
+    void messageBoxesAtTheScreensScale() {
+        QFETCH(int, toets);
+        QFETCH(int, mod);
+        QFETCH(bool, ja);
+        naarStartscherm();
+        Screen* start = scherm(ScreenId::frmStart);
+        bool gezien = false;
+        auto bekijk = [&](QWidget* box) {
+            QCOMPARE(box->windowTitle(), QString("Spijtig - berichtje"));
+            const QPoint mis = box->geometry().center() - start->screen()->geometry().center();
+            QVERIFY2(mis.manhattanLength() <= 2, qPrintable(QStringLiteral("%1,%2").arg(mis.x()).arg(mis.y())));
+            QCOMPARE(box->findChild<Caption*>("tekst")->text(), QString("Ben je zeker dat je wil stoppen ?"));
+            auto* jaKnop = box->findChild<Button*>("Ja");
+            auto* neeKnop = box->findChild<Button*>("Nee");
+            QVERIFY(jaKnop && neeKnop);
+            QCOMPARE(jaKnop->text(), QString("&Ja"));
+            QCOMPARE(neeKnop->text(), QString("&Nee"));
+            QCOMPARE(jaKnop->height(), 65); // 36 units × 1.8
+            QCOMPARE(jaKnop->style().pt, 12.0);
+            gezien = true;
+        };
+        QTimer::singleShot(0, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            if (!box) return;
+            // Should a check or the keys fail, the box still closes (as "Nee").
+            QTimer::singleShot(3000, box, [box] { static_cast<QDialog*>(box)->reject(); });
+            bekijk(box);
+            QVERIFY(QTest::qWaitForWindowActive(box)); // access keys need the active window
+            QTest::keyClick(box, Qt::Key(toets), Qt::KeyboardModifiers(mod));
+            if (toets == Qt::Key_Tab) QTest::keyClick(box, Qt::Key_Space);
+        });
+        setDialogs(nullptr);
+        const bool antwoord = dialogs().jaNee(start, "Spijtig - berichtje", "Ben je zeker dat je wil stoppen ?");
+        reset();
+        QVERIFY(gezien);
+        QCOMPARE(antwoord, ja);
     }
 };
 

@@ -183,7 +183,8 @@ private slots:
                 // Nothing that an answer shows covers any part of the drawing.
                 const QRect tekening = w(v.id, "imgAlfa")->geometry();
                 for (QWidget* c : scherm(v.id)->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-                    if (c->isVisible() && c->objectName() != "imgAlfa")
+                    if (c->isVisible() && c->objectName() != "imgAlfa" &&
+                        !c->testAttribute(Qt::WA_TransparentForMouseEvents)) // the focus ring's layer
                         QVERIFY2(!c->geometry().intersects(tekening), qPrintable(c->objectName()));
                 // And both verdicts still fit on their line.
                 if (auto* oordeel = control<QLineEdit>(v.id, "txtAntwoord2"))

@@ -4,6 +4,7 @@
 #include "app/widgets.h"
 #include "results/scoreregistry.h"
 #include "testkit.h"
+#include <QApplication>
 
 using namespace testkit;
 
@@ -38,6 +39,22 @@ void sleep(int n, const QList<QPointF>& punten, Qt::MouseButton knop = Qt::LeftB
 void plaats(int n, int m) {
     const QPointF doel = midden(betekenis(m));
     sleep(n, {doel, doel + QPointF(4, 3)});
+}
+
+// By keyboard: Tab to term n, Space picks it up, Tab to definition m, Enter places it.
+void toets(int key) {
+    QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key(key));
+    flush();
+}
+bool tabNaar(QWidget* w) {
+    for (int i = 0; i < 60 && QApplication::focusWidget() != w; ++i) toets(Qt::Key_Tab);
+    return QApplication::focusWidget() == w;
+}
+void plaatsMetToetsen(int n, int m) {
+    QVERIFY(tabNaar(begrip(n)));
+    toets(Qt::Key_Space);
+    QVERIFY(tabNaar(betekenis(m)));
+    toets(Qt::Key_Enter);
 }
 
 QString score() { return tekstVan(K7, "lblScore") + " op " + tekstVan(K7, "lblMaxScore"); }
@@ -235,6 +252,37 @@ private slots:
         // And the child goes on where it was.
         plaats(4, 6); // iedereen is gone: tutti goes wrong
         QCOMPARE(score(), QString("2 op 6"));
+    }
+
+    // The same placements, by mouse and by keyboard, leave the same screen:
+    // right, wrong, and a placed term placed again.
+    void keyboardScoresAsTheMouseDoes() {
+        const QList<QPair<int, int>> zetten{{1, 1}, {3, 4}, {2, 2}, {3, 5}, {10, 10}};
+        for (auto [n, m] : zetten) plaats(n, m);
+        const QStringList metMuis = momentopname();
+        QCOMPARE(metMuis.first(), QString("6 op 10"));
+
+        reset();
+        QVERIFY(ScreenHost::instance().open(K7));
+        QVERIFY(QTest::qWaitForWindowActive(k7()));
+        for (auto [n, m] : zetten) plaatsMetToetsen(n, m);
+        QCOMPARE(momentopname(), metMuis);
+    }
+
+    // A picked-up term is marked with the drag's outline; Escape puts it down
+    // unplaced, and a definition then takes no term.
+    void escapePutsTheTermDownUnplaced() {
+        QVERIFY(QTest::qWaitForWindowActive(k7()));
+        auto* omtrek = k7()->findChild<QWidget*>("omtrek");
+        QVERIFY(tabNaar(begrip(4)));
+        toets(Qt::Key_Space);
+        QCOMPARE(omtrek->property("kader").toRect(), begrip(4)->geometry());
+        toets(Qt::Key_Escape);
+        QVERIFY(omtrek->property("kader").toRect().isNull());
+        const QStringList voor = momentopname();
+        QVERIFY(tabNaar(betekenis(4)));
+        toets(Qt::Key_Space);
+        QCOMPARE(momentopname(), voor);
     }
 
     void sluitenRegistersTheScore_data() {

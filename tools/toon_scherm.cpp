@@ -1,6 +1,8 @@
 // Developer tool: renders one screen at a display size into a PNG.
 //   toon_scherm <frmNaam> <breedte>x<hoogte> <uit.png> [klik1 klik2 ...]
-// Each extra argument is the object name of a control of that screen to click first.
+// Each extra argument is the object name of a control of that screen to click
+// first, or "tab" (one Tab key: the focus ring moves on), or "bericht:TITEL:TEKST"
+// (a real message box over the screen, drawn into the picture as well).
 #include "app/dialogs.h"
 #include "benchkit.h"
 #include "app/paths.h"
@@ -10,6 +12,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
+#include <QPainter>
+#include <QTimer>
 #include <QTemporaryFile>
 #include <QTest>
 #include <QThread>
@@ -50,8 +54,19 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "scherm %s bestaat nog niet\n", argv[1]);
         return 1;
     }
+    QString bericht;
     for (int i = 4; i < argc; ++i) {
         Screen* cur = host.eenform() ? host.eenform() : s;
+        const QString arg = QString::fromLocal8Bit(argv[i]);
+        if (arg == QLatin1String("tab")) {
+            QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Tab);
+            QCoreApplication::processEvents();
+            continue;
+        }
+        if (arg.startsWith(QLatin1String("bericht:"))) {
+            bericht = arg.mid(8);
+            continue;
+        }
         QWidget* w = cur->findChild<QWidget*>(QString::fromLatin1(argv[i]));
         if (!w) {
             std::fprintf(stderr, "geen control %s\n", argv[i]);
@@ -62,7 +77,21 @@ int main(int argc, char* argv[]) {
     }
     QCoreApplication::processEvents();
     Screen* shown = host.eenform() ? host.eenform() : s;
-    const QPixmap shot = shown->grab();
+    QPixmap shot = shown->grab();
+    if (!bericht.isEmpty()) {
+        // The box is a window of its own: drawn onto the screen's picture where it stands.
+        QTimer::singleShot(0, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            if (!box) return;
+            QCoreApplication::processEvents();
+            QPainter p(&shot);
+            p.drawPixmap(box->geometry().topLeft() - shown->geometry().topLeft(), box->grab());
+            QTest::keyClick(box, Qt::Key_Escape);
+        });
+        setDialogs(nullptr);
+        const int d = bericht.indexOf(u':');
+        dialogs().jaNee(shown, bericht.left(d), bericht.mid(d + 1).replace(QLatin1String("\\n"), QLatin1String("\n")));
+    }
     if (!shot.save(QString::fromLocal8Bit(argv[3]))) return 1;
     return 0;
 }

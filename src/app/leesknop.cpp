@@ -45,8 +45,4 @@ void LeesKnop::paintEvent(QPaintEvent*) {
         const double r = 5 + 4.5 * i;
         p.drawArc(QRectF(21 - r, 20 - r, 2 * r, 2 * r), -45 * 16, 90 * 16);
     }
-    if (hasFocus()) {
-        p.setPen(QPen(Qt::black, 1, Qt::DotLine));
-        p.drawRoundedRect(QRectF(4, 4, 32, 32), 5, 5);
-    }
 }

@@ -2,7 +2,17 @@
 #include "app/dialogs.h"
 #include "app/leesknop.h"
 #include "app/voorlezen.h"
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QProxyStyle>
+#include <QScrollBar>
+#include <QStyleFactory>
+#include <QStyleOptionSlider>
 #include <QCloseEvent>
+#include <QPointer>
+#include <QShowEvent>
+#include <algorithm>
+#include <functional>
 #include <QHideEvent>
 #include <QPainter>
 #include <QPointer>
@@ -12,6 +22,169 @@
 #include <cmath>
 #include <utility>
 
+// The focus ring: one thin layer over the whole screen that draws a ring around
+// the control with the focus, at the screen's scale, on top of everything. It
+// lets every mouse event through and repaints only the ring it leaves and the
+// one it draws.
+class FocusRing : public QWidget {
+public:
+    FocusRing(QWidget* scherm, std::function<double()> schaal)
+        : QWidget(scherm), m_scherm(scherm), m_schaal(std::move(schaal)) {
+        setObjectName(QStringLiteral("focusRing"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+        setFocusPolicy(Qt::NoFocus);
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* nu) { volg(nu); });
+    }
+
+    // The ring's rectangle on the screen (empty: no ring).
+    QRect kader() const { return m_kader; }
+
+    void volg(QWidget* w) {
+        if (m_doel) m_doel->removeEventFilter(this);
+        m_doel = (w && w != m_scherm && w->window() == m_scherm) ? w : nullptr;
+        if (m_doel) m_doel->installEventFilter(this);
+        herteken();
+    }
+
+    void herteken() {
+        QRect nieuw;
+        if (m_doel && m_doel->isVisible()) {
+            const int d = dikte();
+            const QRect r(m_doel->mapTo(m_scherm, QPoint(0, 0)), m_doel->size());
+            nieuw = r.adjusted(-d, -d, d, d);
+            naarVoren();
+        }
+        if (nieuw == m_kader) return;
+        update(ring(m_kader));
+        m_kader = nieuw;
+        update(ring(m_kader));
+    }
+
+    // On top of every control; raising when already on top would still repaint
+    // the whole screen.
+    void naarVoren() {
+        const QObjectList& kinderen = m_scherm->children();
+        for (auto it = kinderen.rbegin(); it != kinderen.rend(); ++it) {
+            if (!(*it)->isWidgetType()) continue;
+            if (*it != this) raise();
+            return;
+        }
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (o == m_doel) {
+            switch (e->type()) {
+            case QEvent::Move:
+            case QEvent::Resize:
+            case QEvent::Show:
+            case QEvent::Hide: herteken(); break;
+            default: break;
+            }
+        }
+        return false;
+    }
+
+    void paintEvent(QPaintEvent*) override {
+        if (m_kader.isNull()) return;
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const double s = m_schaal();
+        const QRectF r = QRectF(m_kader);
+        // Dark blue with a white edge on both sides: visible on every ground.
+        p.setPen(QPen(Qt::white, 5 * s, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        p.drawRect(r.adjusted(2.5 * s, 2.5 * s, -2.5 * s, -2.5 * s));
+        p.setPen(QPen(QColor(0x00, 0x20, 0xA0), 3 * s, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        p.drawRect(r.adjusted(2.5 * s, 2.5 * s, -2.5 * s, -2.5 * s));
+    }
+
+private:
+    int dikte() const { return qMax(3, int(std::lround(5 * m_schaal()))); }
+    QRegion ring(const QRect& r) const {
+        if (r.isNull()) return {};
+        const int d = dikte() + 2;
+        return QRegion(r.adjusted(-1, -1, 1, 1)) - QRegion(r.adjusted(d, d, -d, -d));
+    }
+
+    QWidget* m_scherm;
+    std::function<double()> m_schaal;
+    QPointer<QWidget> m_doel;
+    QRect m_kader;
+};
+
+// Scroll bars at the screen's scale (18 design units wide), with a dark thumb
+// on a light trough and arrow buttons, visible on every ground.
+class SchaalScrollStijl : public QProxyStyle {
+public:
+    SchaalScrollStijl() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+    static double schaal(const QWidget* w) {
+        const auto* s = w ? qobject_cast<const Screen*>(w->window()) : nullptr;
+        return s ? s->scale() : 1.0;
+    }
+
+    int pixelMetric(PixelMetric m, const QStyleOption* o, const QWidget* w) const override {
+        switch (m) {
+        case PM_ScrollBarExtent: return qMax(12, int(std::lround(18 * schaal(w))));
+        case PM_ScrollBarSliderMin: return qMax(16, int(std::lround(30 * schaal(w))));
+        default: return QProxyStyle::pixelMetric(m, o, w);
+        }
+    }
+
+    void drawComplexControl(ComplexControl cc, const QStyleOptionComplex* o, QPainter* p,
+                            const QWidget* w) const override {
+        const auto* sb = qstyleoption_cast<const QStyleOptionSlider*>(o);
+        if (cc != CC_ScrollBar || !sb) return QProxyStyle::drawComplexControl(cc, o, p, w);
+        p->save();
+        p->setRenderHint(QPainter::Antialiasing);
+        const bool aan = sb->state & State_Enabled && sb->maximum > sb->minimum;
+        p->fillRect(sb->rect, QColor(0xE8, 0xE8, 0xE8));
+        p->setPen(QPen(QColor(0x80, 0x80, 0x80), 1));
+        p->drawRect(QRectF(sb->rect).adjusted(0.5, 0.5, -0.5, -0.5));
+        const QColor donker = aan ? QColor(0x40, 0x40, 0x60) : QColor(0xB0, 0xB0, 0xB0);
+        const bool verticaal = sb->orientation == Qt::Vertical;
+        for (SubControl knop : {SC_ScrollBarSubLine, SC_ScrollBarAddLine}) {
+            const QRectF r = subControlRect(cc, sb, knop, w);
+            if (r.isEmpty()) continue;
+            p->fillRect(r.adjusted(1, 1, -1, -1), (sb->activeSubControls & knop) && (sb->state & State_Sunken)
+                                                      ? QColor(0xC0, 0xC0, 0xC0)
+                                                      : QColor(0xF4, 0xF4, 0xF4));
+            const QPointF c = r.center();
+            const qreal d = qMin(r.width(), r.height()) * 0.28;
+            const qreal richting = knop == SC_ScrollBarSubLine ? -1 : 1;
+            QPolygonF pijl;
+            if (verticaal)
+                pijl << QPointF(c.x() - d, c.y() - richting * d / 2) << QPointF(c.x() + d, c.y() - richting * d / 2)
+                     << QPointF(c.x(), c.y() + richting * d / 2);
+            else
+                pijl << QPointF(c.x() - richting * d / 2, c.y() - d) << QPointF(c.x() - richting * d / 2, c.y() + d)
+                     << QPointF(c.x() + richting * d / 2, c.y());
+            p->setPen(Qt::NoPen);
+            p->setBrush(donker);
+            p->drawPolygon(pijl);
+        }
+        if (aan) {
+            const QRectF duim = QRectF(subControlRect(cc, sb, SC_ScrollBarSlider, w)).adjusted(2, 2, -2, -2);
+            p->setPen(QPen(Qt::white, 1));
+            p->setBrush(QColor(0x50, 0x50, 0x78));
+            p->drawRoundedRect(duim, 3, 3);
+        }
+        p->restore();
+    }
+};
+
+// Every scroll bar of a screen takes the scaled style; a new scale changes its width.
+void schaalScrollBalken(QWidget* w) {
+    auto* gebied = qobject_cast<QAbstractScrollArea*>(w);
+    if (!gebied) return;
+    static SchaalScrollStijl* stijl = new SchaalScrollStijl;
+    for (QScrollBar* b : {gebied->verticalScrollBar(), gebied->horizontalScrollBar()}) {
+        if (b->style() != stijl) b->setStyle(stijl);
+        b->updateGeometry();
+    }
+}
+
 Screen::Screen(ScreenId id, const Look& look) : QWidget(nullptr), m_id(id), m_look(look) {
     setObjectName(screenName(id));
     setWindowTitle(look.titel);
@@ -20,6 +193,7 @@ Screen::Screen(ScreenId id, const Look& look) : QWidget(nullptr), m_id(id), m_lo
     pal.setColor(QPalette::Window, kleur(look.achtergrond));
     setPalette(pal);
     resize(look.ontwerp.toSize());
+    m_ring = new FocusRing(this, [this] { return m_scale; });
     auto* f2 = new QShortcut(QKeySequence(Qt::Key_F2), this);
     f2->setObjectName(QStringLiteral("sneltoetsVoorlezen"));
     connect(f2, &QShortcut::activated, this, &Screen::leesVoor);
@@ -80,6 +254,36 @@ QStringList Screen::voorleesTekst() {
     return uit;
 }
 
+QWidget* maakFocusRing(QWidget* venster, std::function<double()> schaal) {
+    return new FocusRing(venster, std::move(schaal));
+}
+
+void volgFocus(QWidget* ring, const QRect& geometrie) {
+    auto* r = static_cast<FocusRing*>(ring);
+    r->setGeometry(geometrie);
+    r->volg(QApplication::focusWidget());
+    r->naarVoren();
+}
+
+void Screen::ordenTabVolgorde() {
+    std::vector<QWidget*> w;
+    for (QWidget* c : m_placed)
+        if (c->focusPolicy() & Qt::TabFocus) w.push_back(c);
+    auto rect = [](QWidget* c) { return dynamic_cast<Scaled*>(c)->designRect(); };
+    std::stable_sort(w.begin(), w.end(), [&](QWidget* a, QWidget* b) { return rect(a).top() < rect(b).top(); });
+    std::vector<QWidget*> orde;
+    for (size_t i = 0; i < w.size();) {
+        const double grens = rect(w[i]).center().y();
+        size_t j = i + 1;
+        while (j < w.size() && rect(w[j]).top() < grens) ++j;
+        std::vector<QWidget*> rij(w.begin() + qsizetype(i), w.begin() + qsizetype(j));
+        std::stable_sort(rij.begin(), rij.end(), [&](QWidget* a, QWidget* b) { return rect(a).left() < rect(b).left(); });
+        orde.insert(orde.end(), rij.begin(), rij.end());
+        i = j;
+    }
+    for (size_t i = 1; i < orde.size(); ++i) QWidget::setTabOrder(orde[i - 1], orde[i]);
+}
+
 void Screen::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
     // The speaker button stands at the right end of the title strip, where
@@ -91,6 +295,10 @@ void Screen::showEvent(QShowEvent* e) {
     if (m_leesKnop) {
         m_leesKnop->setVisible(voorlezen::beschikbaar());
         m_leesKnop->raise();
+    }
+    if (!e->spontaneous()) {
+        ordenTabVolgorde();
+        m_ring->naarVoren();
     }
 }
 
@@ -121,6 +329,7 @@ void Screen::layoutOne(QWidget* w) {
     const int x2 = int(std::lround(m_offset.x() + r.right() * m_scale));
     const int y2 = int(std::lround(m_offset.y() + r.bottom() * m_scale));
     w->setGeometry(x1, y1, qMax(1, x2 - x1), qMax(1, y2 - y1));
+    schaalScrollBalken(w);
     s->applyScale(m_scale);
 }
 
@@ -130,6 +339,8 @@ void Screen::resizeEvent(QResizeEvent* e) {
     if (m_scale <= 0) m_scale = 1;
     m_offset = QPointF((e->size().width() - d.width() * m_scale) / 2, (e->size().height() - d.height() * m_scale) / 2);
     for (QWidget* w : m_placed) layoutOne(w);
+    m_ring->setGeometry(rect());
+    m_ring->herteken();
 }
 
 void Screen::closeEvent(QCloseEvent* e) { e->ignore(); }

@@ -4,9 +4,14 @@
 #include "app/widgets.h"
 #include <QTimer>
 #include <QWidget>
+#include <functional>
 #include <vector>
 
 class LeesKnop;
+// A ring round the control with the focus in `venster`, drawn `schaal()` times
+// the design size; volgFocus puts it over the window's controls.
+QWidget* maakFocusRing(QWidget* venster, std::function<double()> schaal);
+void volgFocus(QWidget* ring, const QRect& geometrie);
 
 // One screen of the program: a window of its own, laid out for 800 × 600 and
 // scaled uniformly to fill the display; the rest is filled with its colour.
@@ -88,6 +93,12 @@ protected:
     void hideEvent(QHideEvent* e) override;
     void showEvent(QShowEvent* e) override;
 
+public:
+    // Tab follows the reading order of the controls that take the focus: row by
+    // row from the top (controls whose tops lie within the upper half of the
+    // row's first control share its row), left to right within a row.
+    void ordenTabVolgorde();
+
 private:
     void layoutOne(QWidget* w);
 
@@ -96,6 +107,7 @@ private:
     double m_scale = 1.0;
     QPointF m_offset;
     std::vector<QWidget*> m_placed;
+    class FocusRing* m_ring = nullptr;
     std::vector<std::pair<QString, QString>> m_wachtend;
     LeesKnop* m_leesKnop = nullptr;
 };

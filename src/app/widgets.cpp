@@ -12,7 +12,10 @@
 #include <QPixmapCache>
 #include <QRegularExpression>
 #include <QStyleOptionButton>
+#include <QScrollBar>
+#include <QStyle>
 #include <QSvgRenderer>
+#include <cmath>
 #include <QTextLayout>
 #include <QTimer>
 
@@ -139,6 +142,31 @@ void Caption::paintEvent(QPaintEvent*) {
     }
 }
 
+void kondigAan(QWidget* w, const QString& tekst) {
+    if (!w) return;
+    w->setAccessibleName(tekst); // tells of the name change itself
+    QAccessibleEvent alert(w, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
+}
+
+bool isKlikToets(const QKeyEvent* e) {
+    if (e->isAutoRepeat() || (e->modifiers() & ~Qt::KeypadModifier)) return false;
+    const int k = e->key();
+    return k == Qt::Key_Space || k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Select;
+}
+
+// A caption or picture that answers a click is reached with Tab as well (not
+// by a click: a child using the mouse gets no ring on the box it clicked).
+void Caption::connectNotify(const QMetaMethod& signal) {
+    if (signal == QMetaMethod::fromSignal(&Caption::clicked)) setFocusPolicy(Qt::TabFocus);
+    QWidget::connectNotify(signal);
+}
+
+void Caption::keyPressEvent(QKeyEvent* e) {
+    if (isKlikbaar() && isKlikToets(e)) emit clicked();
+    else QWidget::keyPressEvent(e);
+}
+
 void Caption::mousePressEvent(QMouseEvent* e) {
     m_pressed = e->button() == Qt::LeftButton;
     QWidget::mousePressEvent(e);
@@ -173,15 +201,20 @@ void Button::paintEvent(QPaintEvent*) {
     p.setPen(QPen(dark, 1.5));
     p.drawLine(QPointF(r.width() - 0.75, 0.75), QPointF(r.width() - 0.75, r.height() - 0.75));
     p.drawLine(QPointF(r.width() - 0.75, r.height() - 0.75), QPointF(0.75, r.height() - 0.75));
-    if (hasFocus()) {
-        p.setPen(QPen(Qt::black, 1, Qt::DotLine));
-        p.drawRect(r.adjusted(4, 4, -4, -4));
-    }
     p.setFont(m_style.font());
     p.setPen(isEnabled() ? m_style.kleur : QColor(0x80, 0x80, 0x80));
     const qreal shift = down ? 1 : 0;
     p.drawText(r.adjusted(3 + shift, 2 + shift, -3 + shift, -2 + shift),
                int(Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic), text());
+}
+
+void Button::keyPressEvent(QKeyEvent* e) {
+    // Outside dialogs a push button takes only Space; Enter clicks it as well.
+    if (isKlikToets(e) && e->key() != Qt::Key_Space) {
+        if (isEnabled()) click();
+        return;
+    }
+    QPushButton::keyPressEvent(e);
 }
 
 // ---------------------------------------------------------------- text boxes
@@ -218,6 +251,8 @@ TextBox::TextBox(QWidget* parent, const TextStyle& st, bool border, bool scrollB
     setVerticalScrollBarPolicy(scrollBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setWordWrapMode(QTextOption::WordWrap);
+    setTabChangesFocus(true); // Tab moves on; a child never types a tab
+    document()->setUseDesignMetrics(true); // advances in proportion at every size
     setFont(st.font());
     if (st.align & Qt::AlignHCenter) {
         QTextOption o = document()->defaultTextOption();
@@ -226,7 +261,21 @@ TextBox::TextBox(QWidget* parent, const TextStyle& st, bool border, bool scrollB
     }
 }
 
-void TextBox::applyScale(double s) { setFont(arial(qRound(m_style.pixels() * s), m_style.bold, m_style.onderstreept)); }
+void TextBox::applyScale(double s) {
+    // A fractional size and a scaled margin: the text wraps into the same lines
+    // at every size of the display (whole pixel sizes would not).
+    QFont f = m_style.font();
+    f.setPointSizeF(m_style.pixels() * s * 72.0 / qMax(1, logicalDpiY()));
+    setFont(f);
+    if (verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff) return; // a box of a line or two
+    document()->setDocumentMargin(4 * s);
+    // The frame keeps its pixel width: a strip at the right takes up what the
+    // frame leaves over, so the text's width stays in proportion.
+    const int balk = verticalScrollBar()->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, verticalScrollBar());
+    const double ontwerp = s * (m_design.width() - 2 * frameWidth() - 18);
+    const int over = int(std::floor(width() - 2 * frameWidth() - balk - ontwerp));
+    setViewportMargins(0, 0, qMax(0, over), 0);
+}
 
 // ---------------------------------------------------------------- Picture
 
@@ -322,6 +371,16 @@ void Picture::hideEvent(QHideEvent* e) {
 
 void Picture::mouseReleaseEvent(QMouseEvent* e) {
     if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) emit clicked();
+}
+
+void Picture::connectNotify(const QMetaMethod& signal) {
+    if (signal == QMetaMethod::fromSignal(&Picture::clicked)) setFocusPolicy(Qt::TabFocus);
+    QWidget::connectNotify(signal);
+}
+
+void Picture::keyPressEvent(QKeyEvent* e) {
+    if (isKlikbaar() && isKlikToets(e)) emit clicked();
+    else QWidget::keyPressEvent(e);
 }
 
 // ---------------------------------------------------------------- LineShape

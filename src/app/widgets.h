@@ -1,5 +1,6 @@
 #pragma once
 #include "app/look.h"
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMetaMethod>
 #include <QObject>
@@ -49,6 +50,8 @@ protected:
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void connectNotify(const QMetaMethod& signal) override;
 
 private:
     QString m_text;
@@ -65,6 +68,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     TextStyle m_style;
@@ -119,6 +123,8 @@ protected:
     void paintEvent(QPaintEvent*) override;
     void hideEvent(QHideEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void connectNotify(const QMetaMethod& signal) override;
 
 private:
     QString m_source;
@@ -152,6 +158,12 @@ public:
 private:
     QString m_text;
 };
+
+// Space, Enter and Return do what a click does on a control that takes the focus.
+bool isKlikToets(const QKeyEvent* e);
+
+// Screen readers: w's accessible name becomes `tekst`, announced at once.
+void kondigAan(QWidget* w, const QString& tekst);
 
 // Caption text without its access-key marker.
 QString withoutMnemonic(const QString& caption);

@@ -11,7 +11,12 @@
 #include <QListView>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QHash>
+#include <QPainter>
 #include <QStringListModel>
+#include <QStyledItemDelegate>
+#include <QTextLayout>
+#include <cmath>
 
 namespace {
 
@@ -30,6 +35,65 @@ void kleurVak(QWidget* w, const TextStyle& st) {
     w->setPalette(pal);
 }
 
+// Draws the words of the list at the design size under a scaled painter, so
+// that every size of the display shows the same rows; a word too long for the
+// list's width wraps onto a second line instead of being cut off.
+class WoordTekener : public QStyledItemDelegate {
+public:
+    WoordTekener(QObject* parent, const TextStyle& st) : QStyledItemDelegate(parent), m_style(st) {}
+
+    static constexpr qreal kRegel = 24;   // design height of one line
+    static constexpr qreal kTekstB = 296; // design width for the text (list minus scroll bar and margins)
+    static constexpr qreal kLinks = 5;
+
+    void setSchaal(double s) { m_schaal = s; }
+
+    QStringList regels(const QString& woord) const {
+        if (const auto it = m_regels.constFind(woord); it != m_regels.constEnd()) return *it;
+        QStringList uit;
+        QTextLayout layout(woord, m_style.font());
+        QTextOption opt;
+        opt.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(opt);
+        layout.beginLayout();
+        for (QTextLine l = layout.createLine(); l.isValid(); l = layout.createLine()) {
+            l.setLineWidth(kTekstB);
+            uit << woord.mid(l.textStart(), l.textLength());
+        }
+        layout.endLayout();
+        if (uit.isEmpty()) uit << QString();
+        m_regels.insert(woord, uit);
+        return uit;
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& o, const QModelIndex& i) const override {
+        const qsizetype n = regels(i.data().toString()).size();
+        return QSize(o.rect.width(), int(std::lround(n * kRegel * m_schaal)));
+    }
+
+    void paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override {
+        p->save();
+        const bool gekozen = o.state & QStyle::State_Selected;
+        if (gekozen) p->fillRect(o.rect, o.palette.color(QPalette::Highlight));
+        p->setRenderHint(QPainter::TextAntialiasing);
+        p->translate(o.rect.topLeft());
+        p->scale(m_schaal, m_schaal);
+        p->setFont(m_style.font());
+        p->setPen(gekozen ? o.palette.color(QPalette::HighlightedText) : m_style.kleur);
+        qreal y = 0;
+        for (const QString& r : regels(i.data().toString())) {
+            p->drawText(QRectF(kLinks, y, kTekstB, kRegel), int(Qt::AlignLeft | Qt::AlignVCenter), r);
+            y += kRegel;
+        }
+        p->restore();
+    }
+
+private:
+    TextStyle m_style;
+    double m_schaal = 1;
+    mutable QHash<QString, QStringList> m_regels;
+};
+
 // The always-open list of the word box. It reports a choice only when the
 // child makes one (mouse, arrow keys, Enter), never when the program scrolls.
 class WoordLijst : public QListView, public Scaled {
@@ -37,7 +101,8 @@ class WoordLijst : public QListView, public Scaled {
 public:
     WoordLijst(QWidget* parent, const TextStyle& st) : QListView(parent), m_style(st) {
         setModel(&m_model);
-        setUniformItemSizes(true);
+        m_tekener = new WoordTekener(this, st);
+        setItemDelegate(m_tekener);
         setVerticalScrollMode(ScrollPerItem);
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -56,6 +121,7 @@ public:
 
     void applyScale(double s) override {
         setFont(arial(qRound(m_style.pixels() * s), m_style.bold, m_style.onderstreept));
+        m_tekener->setSchaal(s);
         scheduleDelayedItemsLayout();
     }
 
@@ -171,6 +237,7 @@ private:
     TextStyle m_style;
     QWidget* m_invoer = nullptr;
     QStringListModel m_model;
+    WoordTekener* m_tekener;
 };
 
 class LijstScreen : public Screen {
@@ -259,6 +326,10 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override {
         if (o == m_zoek && e->type() == QEvent::KeyPress) {
             auto* k = static_cast<QKeyEvent*>(e);
+            // A chosen word is shown from its start; typing goes on at its end.
+            if (!k->text().isEmpty() && k->text().at(0).isPrint() && m_zoek->cursorPosition() == 0 &&
+                !m_zoek->hasSelectedText())
+                m_zoek->end(false);
             if (k->modifiers() == Qt::NoModifier || k->modifiers() == Qt::KeypadModifier) {
                 if (k->key() == Qt::Key_Escape) {
                     m_zoek->clear();
@@ -293,6 +364,7 @@ private:
         if (rij >= 0) {
             m_kiest = true;
             m_zoek->setText(m_woorden.at(rij));
+            m_zoek->setCursorPosition(0); // the start of a long word in view
             m_kiest = false;
         }
         // The meaning at the same position as the chosen word ("" when none is chosen).

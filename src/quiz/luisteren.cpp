@@ -52,10 +52,13 @@ const Indeling kVierVakkenHoger = [] {
 // Four pictures in a row, a caption under each; under them VOLGENDE, the face,
 // the score and Verder down the middle, the feedback at the lower left and the
 // drawing at the lower right. The pictures keep their own size (up to 220
-// wide), so the fixed points are as far apart as the width allows.
-constexpr double kBeeldX = 2, kStap = 193, kBeeldY = 98, kOnderschriftY = 360;
+// wide), so the fixed points are as far apart as the width allows with a
+// margin at both edges; each caption is centred under its picture.
+constexpr double kBeeldX = 10, kBeeldMax = 220, kStap = (800 - 2 * kBeeldX - kBeeldMax) / 3, kBeeldY = 98,
+                 kOnderschriftY = 360;
 constexpr QRectF beeldPlek(int i) { return QRectF(kBeeldX + i * kStap, kBeeldY, kStap, 260); }
-constexpr QRectF onderschriftPlek(int i) { return QRectF(kBeeldX + i * kStap, kOnderschriftY, kStap, 28); }
+constexpr QRectF onderschrift(double midden) { return QRectF(midden - kStap / 2, kOnderschriftY, kStap, 28); }
+constexpr QRectF onderschriftPlek(int i) { return onderschrift(kBeeldX + i * kStap + kBeeldMax / 2); }
 const Indeling kBeeldenRij{
     QRectF(12, 46, 776, 50), QRectF(),
     {onderschriftPlek(0), onderschriftPlek(1), onderschriftPlek(2), onderschriftPlek(3)},
@@ -85,7 +88,7 @@ const Indeling kDrieVakken{
     {},
     QRectF(366, 232, 170, 54),
     QRectF(12, 362, 540, 30), QRectF(12, 394, 540, 72), QRectF(12, 470, 540, 30),
-    QRectF(652, 392, 56, 56), QRectF(580, 456, 200, 88), QRectF(560, 128, 228, 252), QRectF(640, 554, 140, 40)};
+    QRectF(652, 392, 56, 56), QRectF(580, 456, 200, 88), QRectF(560, 128, 228, 252), QRectF(330, 554, 140, 40)};
 
 constexpr int kGeen = -1;
 
@@ -336,9 +339,13 @@ public:
                 st.grond = kleur(l.gronden[i]);
                 st.rand = true;
             } else {
-                // Captions only: the pictures answer.
-                st = stijl(l.vakPunten, true, kleuren::blauw, Qt::AlignLeft | Qt::AlignTop);
-                st.grond = grond;
+                // Captions only: the pictures answer. Under a picture of its own
+                // size the caption is centred; under a flag it starts at its edge.
+                st = stijl(l.vakPunten, true, kleuren::blauw,
+                           (l.keuze == Keuze::Beelden ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
+                // Centred captions of neighbours may share a strip; drawn on the
+                // screen's own colour, no ground covers a neighbour's text.
+                if (l.keuze != Keuze::Beelden) st.grond = grond;
             }
             Caption* vak = label(QStringLiteral("lblAntwoord%1").arg(i + 1), ix.vakken[i], QString(), st);
             if (l.keuze == Keuze::Vakken) verbindAntwoord(vak, i + 1);
@@ -382,7 +389,11 @@ protected:
     void vulVraag(const QuestionLine& q) override {
         for (int i = 0; i < m_beelden.size(); ++i) {
             zetVraagBeeld(m_beelden[i], q.field(m_cfg.beeldVelden[i]), m_cfg.keuze == Keuze::Beelden);
-            if (auto* eigen = dynamic_cast<EigenBeeld*>(m_beelden[i])) eigen->werkMaskerBij();
+            if (auto* eigen = dynamic_cast<EigenBeeld*>(m_beelden[i])) {
+                eigen->werkMaskerBij();
+                if (i < m_teksten.size() && !eigen->isEmpty())
+                    moveTo(m_teksten[i], onderschrift(eigen->designRect().center().x()));
+            }
         }
         for (int i = 0; i < m_teksten.size(); ++i) {
             const QString t = q.field(m_cfg.tekstVelden[i]);

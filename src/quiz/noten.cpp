@@ -168,6 +168,10 @@ public:
         verbindKnoppen(verderKnop);
         connect(help, &QPushButton::clicked, this, &NotenScherm::helpMij);
         connect(m_controle, &QPushButton::clicked, this, &NotenScherm::controleer);
+        // Enter in the box checks the answer, as JUIST ? does.
+        connect(m_vak, &QLineEdit::returnPressed, this, [this] {
+            if (m_controle->isVisible() && m_controle->isEnabled()) m_controle->click();
+        });
     }
 
 protected:

@@ -58,9 +58,11 @@ ScoreBlok bouwScoreBlok(Screen& s, const QRectF& r, const ScoreNamen& namen) {
     return b;
 }
 
-void Gezichten::toon(bool juist) const {
+void Gezichten::toon(bool juist, const QString& oordeel) const {
     beeld->copyFrom(juist ? goed : fout);
     beeld->show();
+    const QString gezicht = (juist ? goed : fout)->accessibleName();
+    kondigAan(beeld, oordeel.isEmpty() ? gezicht : oordeel);
 }
 
 Gezichten bouwGezichten(Screen& s, const QRectF& imgImage) {
@@ -242,8 +244,16 @@ void Oefening::zetOordeel(const QString& tekst) {
     else if (auto* t = qobject_cast<QPlainTextEdit*>(m_c.oordeel)) t->setPlainText(tekst);
 }
 
+QWidget* Oefening::eersteAntwoord() const {
+    for (QWidget* w : m_c.antwoorden)
+        if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) return w;
+    return nullptr;
+}
+
 void Oefening::controleerAntwoord() {
     voorlezen::stop();
+    // Answered from the keyboard: the focus goes on to VOLGENDE.
+    const bool metToets = m_c.antwoorden.contains(focusWidget());
     // The count is shown before the verdict.
     m_staat.aantalGemaakt = qint16(m_staat.aantalGemaakt + m_regels.punten);
     if (m_c.score.max) m_c.score.max->setText(QString::number(m_staat.aantalGemaakt));
@@ -257,13 +267,17 @@ void Oefening::controleerAntwoord() {
     const bool juist = isJuist();
     if (juist) m_staat.aantalJuist = qint16(m_staat.aantalJuist + m_regels.punten);
     if (m_c.score.score) m_c.score.score->setText(QString::number(m_staat.aantalJuist));
-    if (m_c.oordeel) zetOordeel(juist ? m_regels.juist : m_regels.fout);
-    m_c.gezichten.toon(juist);
+    const QString oordeel = juist ? m_regels.juist : m_regels.fout;
+    if (m_c.oordeel) zetOordeel(oordeel);
+    m_c.gezichten.toon(juist, oordeel);
+    if (m_c.oordeel && !oordeel.isEmpty()) m_c.oordeel->setAccessibleName(oordeel);
     naOordeel(juist);
+    if (metToets) m_c.volgende->setFocus(Qt::TabFocusReason);
 }
 
 void Oefening::volgende() {
     voorlezen::stop();
+    const bool metToets = focusWidget() == m_c.volgende;
     const bool rondeVoorbij = m_staat.aantalGemaakt == m_staat.maxAantalOefeningen;
     if (rondeVoorbij) {
         m_c.nogEens->show();
@@ -281,10 +295,16 @@ void Oefening::volgende() {
     if (m_c.oordeel) m_c.oordeel->hide();
     m_c.volgende->setEnabled(false);
     m_c.volgende->hide();
+    // From the keyboard: on to the next item's first answer, or to NOG EENS.
+    if (metToets) {
+        QWidget* doel = rondeVoorbij ? m_c.nogEens : eersteAntwoord();
+        if (doel) doel->setFocus(Qt::TabFocusReason);
+    }
     naVolgende(rondeVoorbij);
 }
 
 void Oefening::nogEens() {
+    const bool metToets = focusWidget() == m_c.nogEens;
     m_c.nogEens->hide();
     m_c.nogEens->setEnabled(false);
     for (QWidget* w : m_c.antwoorden) w->show();
@@ -294,6 +314,7 @@ void Oefening::nogEens() {
     m_c.gezichten.beeld->hide();
     for (QWidget* w : m_c.feedback) w->hide();
     if (m_c.oordeel) m_c.oordeel->hide();
+    if (QWidget* doel = metToets ? eersteAntwoord() : nullptr) doel->setFocus(Qt::TabFocusReason);
     naNogEens();
 }
 

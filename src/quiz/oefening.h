@@ -51,8 +51,9 @@ struct Gezichten {
     Picture* goed = nullptr;
     Picture* fout = nullptr;
     Picture* beeld = nullptr;
-    // imgImage takes the face of the verdict and is shown.
-    void toon(bool juist) const;
+    // imgImage takes the face of the verdict and is shown; screen readers
+    // announce `oordeel` (or, when empty, what the face says).
+    void toon(bool juist, const QString& oordeel = {}) const;
 };
 Gezichten bouwGezichten(Screen& s, const QRectF& imgImage);
 
@@ -163,6 +164,8 @@ protected:
 
 private:
     void zetOordeel(const QString& tekst);
+    // The first answer control that can take the focus now.
+    QWidget* eersteAntwoord() const;
 
     Regels m_regels;
     ExerciseState m_staat;

@@ -107,6 +107,14 @@ public:
         m_omtrek->begin(QRect(punt - m_greep, bron->size()), m_scherm->scale());
     }
 
+    // Marks a control as picked up by keyboard with the drag's outline
+    // (nullptr: no mark). Not while the mouse drags.
+    void markeer(QWidget* w) {
+        if (bezig()) return;
+        if (w) m_omtrek->begin(w->geometry(), m_scherm->scale());
+        else m_omtrek->stop();
+    }
+
     // Stops without any notification (the screen goes away or is hidden).
     void breekAf() {
         qApp->removeEventFilter(this);
@@ -224,12 +232,15 @@ public:
             m_begrip[n] = label(QStringLiteral("lbl%1").arg(n), QRectF(kBegripLinks, y, kBegripBreedte, kRijHoogte),
                                 QString::fromUtf8(kParen[n - 1].begrip), begrip);
             m_begrip[n]->installEventFilter(this);
+            m_begrip[n]->setFocusPolicy(Qt::TabFocus);
         }
         for (int m = 1; m <= 10; ++m) {
             const double y = kRijBoven + (kParen[m - 1].rij - 1) * kRijAfstand;
             m_betekenis[m] =
                 label(QStringLiteral("lbl%1A").arg(m), QRectF(kBetekenisLinks, y, kBetekenisBreedte, kRijHoogte),
                       QString::fromUtf8(kParen[m - 1].betekenis), betekenis);
+            m_betekenis[m]->installEventFilter(this);
+            m_betekenis[m]->setFocusPolicy(Qt::TabFocus);
         }
         picture(QStringLiteral("img1"), QRectF(180, 96, 360, 400), QStringLiteral(":/beelden/kwis7.svg"),
                 QStringLiteral("Tekening van een jongen die op een stapel boeken klimt"));
@@ -253,7 +264,7 @@ public:
         m_slepen = new Slepen(this, [this](QWidget* w, Slepen::Fase) {
             // Every phase is handled alike; only the definitions react.
             for (int m = 1; m <= 10; ++m)
-                if (w == m_betekenis[m]) dragOver(m);
+                if (w == m_betekenis[m]) dragOver(m_slepen->bron(), m);
         });
 
         connect(m_nogEens, &QPushButton::clicked, this, &SleepOefening::nogEens);
@@ -273,22 +284,73 @@ protected:
         if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick) {
             for (int n = 1; n <= 10; ++n) {
                 if (o == m_begrip[n] && !m_slepen->bezig()) {
+                    legNeer();
                     m_slepen->start(m_begrip[n], static_cast<QMouseEvent*>(e)->globalPosition());
                     m_txtDrag->setText(QString::number(n));
                 }
             }
         }
+        if (e->type() == QEvent::KeyPress && toets(o, static_cast<QKeyEvent*>(e))) return true;
         return Screen::eventFilter(o, e);
+    }
+
+    // Escape reaches the screen from any control that does not take it.
+    void keyPressEvent(QKeyEvent* e) override {
+        if (e->key() == Qt::Key_Escape && m_opgepakt) legNeer();
+        else Screen::keyPressEvent(e);
     }
 
     void hideEvent(QHideEvent* e) override {
         m_slepen->breekAf();
+        legNeer();
         Screen::hideEvent(e);
     }
 
 private:
-    void dragOver(int m) {
-        QWidget* bron = m_slepen->bron();
+    // By keyboard: Space or Enter on a term picks it up (it keeps the drag's
+    // outline), on a definition places the term there as a drag that reaches
+    // only that definition would (entering and leaving it: two judgements);
+    // Escape puts the term down unplaced.
+    bool toets(QObject* o, QKeyEvent* e) {
+        if (m_slepen->bezig()) return false;
+        if (e->key() == Qt::Key_Escape && m_opgepakt) {
+            legNeer();
+            return true;
+        }
+        if (!isKlikToets(e)) return false;
+        for (int n = 1; n <= 10; ++n) {
+            if (o != m_begrip[n]) continue;
+            const bool zelfde = m_opgepakt == n;
+            legNeer();
+            if (!zelfde) {
+                m_opgepakt = n;
+                m_txtDrag->setText(QString::number(n));
+                m_slepen->markeer(m_begrip[n]);
+                kondigAan(m_begrip[n], QStringLiteral("%1, opgepakt").arg(m_begrip[n]->text()));
+            }
+            return true;
+        }
+        for (int m = 1; m <= 10; ++m) {
+            if (o != m_betekenis[m] || !m_opgepakt) continue;
+            Caption* term = m_begrip[m_opgepakt];
+            legNeer();
+            dragOver(term, m); // entering
+            dragOver(term, m); // leaving
+            term->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+        return false;
+    }
+
+    void legNeer() {
+        if (!m_opgepakt) return;
+        Caption* term = m_begrip[m_opgepakt];
+        m_opgepakt = 0;
+        m_slepen->markeer(nullptr);
+        term->setAccessibleName(term->text());
+    }
+
+    void dragOver(QWidget* bron, int m) {
         Caption* doel = m_betekenis[m];
         if (auto* s = dynamic_cast<Scaled*>(bron)) moveTo(bron, QRectF(QPointF(m_laatsteLinks, m_laatsteBoven), s->designRect().size()));
         m_laatsteLinks = float(doel->designRect().left());
@@ -337,6 +399,7 @@ private:
     qint16 m_max = 20;
     float m_laatsteLinks = 0;
     float m_laatsteBoven = 0;
+    int m_opgepakt = 0; // the term picked up by keyboard, 0: none
 };
 
 } // namespace
