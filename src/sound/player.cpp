@@ -181,6 +181,11 @@ std::shared_ptr<const Media> decodePcm(const QString& path, QString* why)
 // beside a result: the file plays, but something about it is worth a line.
 std::shared_ptr<const Media> loadMedia(const QString& path, QString* why)
 {
+    // Opening a pipe or a device would wait, or never end.
+    if (const QFileInfo info(path); info.exists() && !info.isFile()) {
+        *why = QStringLiteral("geen gewoon bestand");
+        return nullptr;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         const QFileInfo info(path);
@@ -698,10 +703,13 @@ long long Player::framesSincePlay() const { return m_core->framesPlayed.load(); 
 } // namespace sound
 
 namespace sound {
-bool speelbaar(const QString& path)
+bool speelbaar(const QString& path, QString* opmerking)
 {
     QString why;
-    return loadMedia(path, &why) != nullptr;
+    const bool ja = loadMedia(path, &why) != nullptr;
+    if (ja && opmerking)
+        *opmerking = why;
+    return ja;
 }
 
 void meldStil(const QString& path, const QString& why)
