@@ -29,12 +29,14 @@ int dubbelklikTijd() { return QGuiApplication::styleHints()->mouseDoubleClickInt
 
 // One pointer event queued for a window, as the window system queues it: the
 // program handles it only at the next flush().
-void zetKlaar(QWindow* venster, QPoint globaal, QEvent::Type soort) {
+// `tijd`: the event's time stamp, the pointer's own clock (0: none).
+void zetKlaar(QWindow* venster, QPoint globaal, QEvent::Type soort, quint64 tijd = 0) {
     QVERIFY(venster);
     const QPointF lokaal = venster->mapFromGlobal(globaal);
     const Qt::MouseButtons knoppen = soort == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-    QCoreApplication::postEvent(venster,
-                                new QMouseEvent(soort, lokaal, lokaal, globaal, Qt::LeftButton, knoppen, Qt::NoModifier));
+    auto* e = new QMouseEvent(soort, lokaal, lokaal, globaal, Qt::LeftButton, knoppen, Qt::NoModifier);
+    e->setTimestamp(tijd);
+    QCoreApplication::postEvent(venster, e);
 }
 
 // `klikken` clicks (or one double click) on a control, all queued for the
@@ -117,15 +119,20 @@ private slots:
     // A double click on Verder of one exercise opens the next and leaves it on
     // view, whether the second click reaches the old window (the program was
     // slow to show the new one) or the new one 120 ms later, where its own
-    // Verder stands. After the double-click time its buttons work; keys are
-    // never delayed.
+    // Verder stands, also when showing that one kept the program busy for
+    // longer than a double click (the press's own time stamp says when it
+    // came). After the double-click time its buttons work; keys are never
+    // delayed.
     void aDoubleClickOnVerderOpensOnlyTheNextExercise_data() {
         QTest::addColumn<bool>("traag");
-        QTest::newRow("second click queued on the old window") << true;
-        QTest::newRow("second click on the new window") << false;
+        QTest::addColumn<int>("bezig");
+        QTest::newRow("second click queued on the old window") << true << 0;
+        QTest::newRow("second click on the new window") << false << 0;
+        QTest::newRow("on the new window, after a slow start") << false << 2000;
     }
     void aDoubleClickOnVerderOpensOnlyTheNextExercise() {
         QFETCH(bool, traag);
+        QFETCH(int, bezig);
         auto& host = ScreenHost::instance();
         host.loadHidden(ScreenId::frmStart);
         QVERIFY(host.open(ScreenId::frmKwis8));
@@ -134,8 +141,8 @@ private slots:
         auto* verder8 = control(ScreenId::frmKwis8, "cmdVerder");
         QWindow* oud = scherm(ScreenId::frmKwis8)->windowHandle();
         const QPoint p = verder8->mapToGlobal(verder8->rect().center());
-        zetKlaar(oud, p, QEvent::MouseButtonPress);
-        zetKlaar(oud, p, QEvent::MouseButtonRelease);
+        zetKlaar(oud, p, QEvent::MouseButtonPress, 50000);
+        zetKlaar(oud, p, QEvent::MouseButtonRelease, 50060);
         if (traag) {
             zetKlaar(oud, p, QEvent::MouseButtonPress);
             zetKlaar(oud, p, QEvent::MouseButtonDblClick);
@@ -144,11 +151,11 @@ private slots:
         } else {
             flush();
             QVERIFY(scherm(ScreenId::frmKwis9));
-            g_nu += 120;
+            g_nu += 120 + bezig;
             QWindow* nieuw = scherm(ScreenId::frmKwis9)->windowHandle();
-            zetKlaar(nieuw, p, QEvent::MouseButtonPress);
-            zetKlaar(nieuw, p, QEvent::MouseButtonDblClick);
-            zetKlaar(nieuw, p, QEvent::MouseButtonRelease);
+            zetKlaar(nieuw, p, QEvent::MouseButtonPress, 50120);
+            zetKlaar(nieuw, p, QEvent::MouseButtonDblClick, 50120);
+            zetKlaar(nieuw, p, QEvent::MouseButtonRelease, 50180);
             flush();
         }
         QCOMPARE(opZicht(), QStringList{"frmKwis9"});

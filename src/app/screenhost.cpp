@@ -29,6 +29,11 @@ std::array<ScreenHost::Factory, kScreenCount>& factories() {
     return f;
 }
 int idx(ScreenId id) { return static_cast<int>(id); }
+
+// The pointer's own clock (the time stamps of its events): the last press or
+// release a screen took, and that one when the screen on view came.
+quint64 g_laatsteMuis = 0;
+quint64 g_opZichtMuis = 0;
 } // namespace
 
 QString screenName(ScreenId id) {
@@ -64,12 +69,20 @@ protected:
         if (t == QEvent::MouseButtonPress || t == QEvent::MouseButtonDblClick) {
             const auto knop = static_cast<QMouseEvent*>(e)->button();
             const int rust = QGuiApplication::styleHints()->mouseDoubleClickInterval();
-            if (m_host.nu() - m_host.opZichtSinds() < rust) {
+            // Both clocks: the program's, and the pointer's, which still says
+            // how soon the press came when showing the screen took long and the
+            // press waited meanwhile.
+            const quint64 tijd = static_cast<QMouseEvent*>(e)->timestamp();
+            const quint64 sinds = g_opZichtMuis;
+            const bool kort = tijd && sinds && tijd >= sinds && tijd - sinds < quint64(rust);
+            if (tijd) g_laatsteMuis = tijd;
+            if (kort || m_host.nu() - m_host.opZichtSinds() < rust) {
                 m_gedrukt.remove(int(knop));
                 return weiger(w, e);
             }
             m_gedrukt.insert(int(knop), s);
         } else if (t == QEvent::MouseButtonRelease) {
+            if (const quint64 tijd = static_cast<QMouseEvent*>(e)->timestamp()) g_laatsteMuis = tijd;
             // A release counts only after a press this screen took.
             if (m_gedrukt.value(int(static_cast<QMouseEvent*>(e)->button())) != s) return weiger(w, e);
         }
@@ -168,7 +181,10 @@ void ScreenHost::present(Screen* s) {
     static Invoerpoort* poort = new Invoerpoort(*this);
     Q_UNUSED(poort);
     // From here the new screen takes the input; the one that opened it none.
-    if (m_opZicht != s || !s->isVisible()) m_opZichtSinds = nu();
+    if (m_opZicht != s || !s->isVisible()) {
+        m_opZichtSinds = nu();
+        g_opZichtMuis = g_laatsteMuis;
+    }
     m_opZicht = s;
     QScreen* display = QGuiApplication::primaryScreen();
     const QRect area = display ? display->geometry() : QRect(0, 0, 800, 600);
@@ -301,6 +317,7 @@ void ScreenHost::reset() {
     }
     m_eenform = nullptr;
     m_opZicht = nullptr;
+    g_laatsteMuis = g_opZichtMuis = 0;
     m_wordtGeopend = {};
     m_ended = false;
 }
