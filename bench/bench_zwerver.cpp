@@ -1,7 +1,7 @@
 // A long random walk through the whole program (tests/support/zwerver.h): the
 // steps and input events it makes per second, the screens it reached, and the
 // first broken rule with its seed, step and last actions; and the resident
-// memory after 1,000 and after 10,000 input events, which should stay close.
+// memory after 1,000, 10,000 and 100,000 input events, which should stay close.
 //   cd content && ../build/bench/bench_zwerver [zaad] [stappen]    defaults: 1, 30000
 #include "zwerver.h"
 #include "benchkit.h"
@@ -32,11 +32,12 @@ int main(int argc, char* argv[]) {
     const qint64 begin = benchkit::nowNs();
     Zwerver z(zaad);
     bool goed = true;
-    double na1000 = 0, na10000 = 0;
+    double na1000 = 0, na10000 = 0, na100000 = 0;
     for (int i = 0; i < stappen && goed; ++i) {
         goed = z.loop(1);
         if (!na1000 && z.gebeurtenissen() >= 1000) na1000 = residentMiB();
         if (!na10000 && z.gebeurtenissen() >= 10000) na10000 = residentMiB();
+        if (!na100000 && z.gebeurtenissen() >= 100000) na100000 = residentMiB();
     }
     const double s = double(benchkit::nowNs() - begin) / 1e9;
 
@@ -48,6 +49,7 @@ int main(int argc, char* argv[]) {
     if (na10000 > 0)
         std::printf("geheugen: %.1f MiB na 1000 invoergebeurtenissen, %.1f MiB na 10000 (%+.1f MiB)\n", na1000,
                     na10000, na10000 - na1000);
+    if (na100000 > 0) std::printf("geheugen: %.1f MiB na 100000 (%+.1f MiB na 10000)\n", na100000, na100000 - na10000);
     if (!goed) {
         std::printf("FOUT %s", qPrintable(z.rapport()));
         return 1;
