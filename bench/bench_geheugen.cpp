@@ -195,6 +195,8 @@ int wandeling(int argc, char** argv) {
     QTemporaryFile cfg;
     kiesScherm(cfg);
     QApplication app(argc, argv);
+    // Clicks at machine speed, each one taken.
+    ScreenHost::instance().setKlok(ScreenHost::vlotteKlok());
     Antwoorden dlg;
     setDialogs(&dlg);
     auto& host = ScreenHost::instance();

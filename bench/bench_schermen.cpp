@@ -191,6 +191,8 @@ int main(int argc, char** argv) {
     benchkit::offscreenScherm(cfg, wh.value(0).toInt(), wh.value(1).toInt(), true);
     if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER")) qputenv("SDL_AUDIODRIVER", "dummy");
     QApplication app(argc, argv);
+    // Clicks at machine speed, each one taken.
+    ScreenHost::instance().setKlok(ScreenHost::vlotteKlok());
     QApplication::setFont(arial(pointsToPixels(9.75)));
     paths::vindInhoud();
     // The menu's picture is read from the program's own folder.

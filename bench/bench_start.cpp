@@ -74,6 +74,8 @@ struct FirstPaint : QObject {
 int child(const QString& kind, int argc, char** argv) {
     const qint64 start = qEnvironmentVariableIsSet("BENCH_T0") ? qgetenv("BENCH_T0").toLongLong() : nowNs();
     QApplication app(argc, argv);
+    // Clicks at machine speed, each one taken.
+    ScreenHost::instance().setKlok(ScreenHost::vlotteKlok());
     FirstPaint fp;
     app.installEventFilter(&fp);
     if (kind == QLatin1String("rss")) {

@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
+#include <sys/stat.h>
 
 namespace {
 
@@ -39,6 +41,32 @@ bool vulGeluiden(const QString& map) {
 
 QString fixtureMap() {
     return qEnvironmentVariable("SONORIJN_SOURCE") + QStringLiteral("/tests/fixtures/controle");
+}
+
+// The fixture repaired with well-formed files of every kind the table describes.
+void heleMap(const QTemporaryDir& tmp) {
+    QVERIFY(kopieer(fixtureMap(), tmp.path()));
+    QVERIFY(vulGeluiden(tmp.path()));
+    for (const controle::Vragenbestand& b : controle::vragenbestanden()) {
+        QStringList velden;
+        for (int v = 0; v < b.velden; ++v)
+            velden << QStringLiteral("tekst");
+        for (const auto& k : b.keuzes)
+            velden[k.veld] = QString::number(k.hoogste);
+        for (const auto& p : b.beelden)
+            velden[p.veld] = QStringLiteral("Beeld\\goed.svg");
+        if (b.fragment.veld >= 0)
+            velden[b.fragment.veld] = QString::number(b.fragment.hoogste);
+        for (const auto& n : b.noten)
+            velden[n.veld] = QStringLiteral("GAC").left(n.aantal);
+        QByteArray inhoud;
+        for (int k = 0; k < b.regels; ++k)
+            inhoud += velden.join(u'|').toLatin1() + "\r\n";
+        QVERIFY(fixtures::writeFile(tmp.filePath(QLatin1String(b.bestand)), inhoud));
+    }
+    QVERIFY(fixtures::writeFile(tmp.filePath("Data/Lijst.txt"), "adagio|langzaam\r\nallegro|snel"));
+    QVERIFY(QFile::remove(tmp.filePath("Beeld/kat5.gif")));
+    QVERIFY(QFile::copy(tmp.filePath("Beeld/kat1.gif"), tmp.filePath("Beeld/kat5.gif")));
 }
 
 } // namespace
@@ -109,33 +137,70 @@ class ControleTest : public QObject {
 
     void aCompleteFolderHasNoProblems() {
         QTemporaryDir tmp;
-        QVERIFY(kopieer(fixtureMap(), tmp.path()));
-        QVERIFY(vulGeluiden(tmp.path()));
-        // Repair the fixture with well-formed files of every kind the table describes.
-        for (const controle::Vragenbestand& b : controle::vragenbestanden()) {
-            QStringList velden;
-            for (int v = 0; v < b.velden; ++v)
-                velden << QStringLiteral("tekst");
-            for (const auto& k : b.keuzes)
-                velden[k.veld] = QString::number(k.hoogste);
-            for (const auto& p : b.beelden)
-                velden[p.veld] = QStringLiteral("Beeld\\goed.svg");
-            if (b.fragment.veld >= 0)
-                velden[b.fragment.veld] = QString::number(b.fragment.hoogste);
-            for (const auto& n : b.noten)
-                velden[n.veld] = QStringLiteral("GAC").left(n.aantal);
-            QByteArray inhoud;
-            for (int k = 0; k < b.regels; ++k)
-                inhoud += velden.join(u'|').toLatin1() + "\r\n";
-            QVERIFY(fixtures::writeFile(tmp.filePath(QLatin1String(b.bestand)), inhoud));
-        }
-        QVERIFY(fixtures::writeFile(tmp.filePath("Data/Lijst.txt"), "adagio|langzaam\r\nallegro|snel"));
-        QVERIFY(QFile::remove(tmp.filePath("Beeld/kat5.gif")));
-        QVERIFY(QFile::copy(tmp.filePath("Beeld/kat1.gif"), tmp.filePath("Beeld/kat5.gif")));
+        heleMap(tmp);
+        if (QTest::currentTestFailed())
+            return;
         QStringList regels;
         for (const controle::Probleem& p : controle::controleer(tmp.path()))
             regels << p.alsRegel();
         QVERIFY2(regels.isEmpty(), qPrintable(regels.join(u'\n')));
+    }
+
+    // What stands where a file should be, and files that look right but are
+    // not: each named with the path as the question file gives it, at once (a
+    // pipe is never opened), and without a raw control character in the output.
+    void oddFilesAreNamedAtOnce() {
+        QTemporaryDir tmp;
+        heleMap(tmp);
+        if (QTest::currentTestFailed())
+            return;
+        const QString zeven = tmp.filePath("Data/vragen7.txt");
+        QFile zevenBestand(zeven);
+        QVERIFY(zevenBestand.open(QIODevice::ReadOnly));
+        QStringList regels = QString::fromLatin1(zevenBestand.readAll()).split("\r\n", Qt::SkipEmptyParts);
+        zevenBestand.close();
+        const QStringList namen = {"Beeld\\pijp.svg", "Beeld\\map.png", "Beeld\\nul.png", "Beeld\\reus.svg",
+                                   "Beeld\\reus.png"};
+        for (int k = 0; k < namen.size(); ++k) {
+            QStringList velden = regels[k].split(u'|');
+            velden[4] = namen[k];
+            regels[k] = velden.join(u'|');
+        }
+        QVERIFY(fixtures::writeFile(zeven, regels.join("\r\n").toLatin1() + "\r\n"));
+        QCOMPARE(::mkfifo(QFile::encodeName(tmp.filePath("Beeld/pijp.svg")).constData(), 0600), 0);
+        QVERIFY(QDir(tmp.path()).mkpath("Beeld/map.png"));
+        QVERIFY(QFile::link("/dev/zero", tmp.filePath("Beeld/nul.png")));
+        // A sound that is a pipe, and one cut off after a tenth of its length.
+        QVERIFY(QFile::remove(tmp.filePath("Geluid3/usa.mid")));
+        QCOMPARE(::mkfifo(QFile::encodeName(tmp.filePath("Geluid3/usa.mid")).constData(), 0600), 0);
+        const QString harp = tmp.filePath("Geluid2/harp.mp3");
+        QVERIFY(fixtures::writeMp3(harp, 11.2, 440, 0.5f));
+        QFile mp3(harp);
+        QVERIFY(mp3.resize(mp3.size() / 10));
+        // A glossary saved with CR alone at the ends of its lines.
+        QVERIFY(fixtures::writeFile(tmp.filePath("Data/Lijst.txt"), "adagio|langzaam\rallegro|snel\r"));
+
+        const QList<QPair<QString, QString>> verwacht = {
+            {"Data/vragen7.txt, regel 1", "\"Beeld\\pijp.svg\" is geen gewoon bestand"},
+            {"Data/vragen7.txt, regel 2", "\"Beeld\\map.png\" is een map"},
+            {"Data/vragen7.txt, regel 3", "\"Beeld\\nul.png\" is geen gewoon bestand"},
+            {"Data/vragen7.txt, regel 4", "\"Beeld\\reus.svg\" is te groot"},
+            {"Data/vragen7.txt, regel 5", "\"Beeld\\reus.png\" is te groot"},
+            {"Geluid3/usa.mid", "is geen gewoon bestand"},
+            {"Geluid2/harp.mp3", "afgebroken"},
+            {"Data/Lijst.txt, regel 1", "alleen een CR"},
+        };
+        QStringList uit;
+        for (const controle::Probleem& p : controle::controleer(tmp.path()))
+            uit << p.alsRegel();
+        const QString alles = uit.join(u'\n');
+        for (const auto& [waar, wat] : verwacht)
+            QVERIFY2(std::count_if(uit.cbegin(), uit.cend(),
+                                   [&](const QString& r) { return r.startsWith(waar + u':') && r.contains(wat); }) == 1,
+                     qPrintable(QStringLiteral("expected once: %1 … %2\ngot:\n%3").arg(waar, wat, alles)));
+        for (const QString& r : uit)
+            for (const QChar c : r)
+                QVERIFY2(c.unicode() >= 0x20, qPrintable(r.toUtf8().toPercentEncoding(" :,\"()/")));
     }
 
     void aFileFullOfFaultsIsSummedUpAfterTheFirstFew() {

@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <sys/stat.h>
 
 using namespace testkit;
 
@@ -507,23 +508,45 @@ private slots:
         QCOMPARE(volgende->isVisible(), r.einde != Einde::ViaVolgende); // left behind JUIST ?
     }
 
-    // A picture that a line names but that is not there fails that item with a
-    // message naming it; nothing can be answered, Verder still works.
+    // A picture that a line names but that is not there, or cannot be shown,
+    // fails that item at once with a message naming it; nothing can be
+    // answered, Verder still works. Nothing opens a pipe (it would wait for a
+    // writer for good) or a device, and nothing is made at the size a file
+    // declares beyond the screen's own.
     void ontbrekendBeeld_data() {
         QTest::addColumn<ScreenId>("id");
         QTest::addColumn<int>("regel");
         QTest::addColumn<int>("veld");
-        QTest::newRow("frmKwis14 line 2") << ScreenId::frmKwis14 << 2 << 4;
-        QTest::newRow("frmKwis16 second picture") << ScreenId::frmKwis16 << 1 << 6;
-        QTest::newRow("frmKwis17 line 1") << ScreenId::frmKwis17 << 1 << 9;
-        QTest::newRow("frmKwis19 line 3") << ScreenId::frmKwis19 << 3 << 15;
+        QTest::addColumn<QString>("soort");
+        QTest::newRow("frmKwis14 line 2") << ScreenId::frmKwis14 << 2 << 4 << "weg";
+        QTest::newRow("frmKwis16 second picture") << ScreenId::frmKwis16 << 1 << 6 << "weg";
+        QTest::newRow("frmKwis17 line 1") << ScreenId::frmKwis17 << 1 << 9 << "weg";
+        QTest::newRow("frmKwis19 line 3") << ScreenId::frmKwis19 << 3 << 15 << "weg";
+        QTest::newRow("a pipe, SVG") << ScreenId::frmKwis14 << 2 << 4 << "pijp.svg";
+        QTest::newRow("a pipe, PNG") << ScreenId::frmKwis17 << 1 << 9 << "pijp.png";
+        QTest::newRow("a folder") << ScreenId::frmKwis15 << 1 << 11 << "map.svg";
+        QTest::newRow("a link to a device") << ScreenId::frmKwis16 << 1 << 6 << "nul.png";
+        QTest::newRow("SVG of 20000 x 20000") << ScreenId::frmKwis14 << 1 << 4 << "reus.svg";
+        QTest::newRow("PNG header of 20000 x 20000") << ScreenId::frmKwis19 << 3 << 15 << "reus.png";
     }
     void ontbrekendBeeld() {
         QFETCH(ScreenId, id);
         QFETCH(int, regel);
         QFETCH(int, veld);
+        QFETCH(QString, soort);
         const Scherm& s = rij(id);
-        const QString weg = QStringLiteral("Beeld/weg/nergens%1.svg").arg(veld);
+        QString weg = QStringLiteral("Beeld/weg/nergens%1.svg").arg(veld);
+        if (soort != "weg") {
+            weg = "Beeld/fout/" + soort;
+            QDir().mkpath(pad("Beeld/fout"));
+            QFile::remove(pad(weg));
+            QDir(pad(weg)).removeRecursively();
+            const QByteArray plek = QFile::encodeName(pad(weg));
+            if (soort.startsWith("pijp")) QCOMPARE(::mkfifo(plek.constData(), 0600), 0);
+            else if (soort.startsWith("map")) QVERIFY(QDir().mkpath(pad(weg)));
+            else if (soort.startsWith("nul")) QVERIFY(QFile::link("/dev/zero", pad(weg)));
+            else QVERIFY(QFile::copy(qEnvironmentVariable("SONORIJN_SOURCE") + "/tests/fixtures/controle/Beeld/" + soort, pad(weg)));
+        }
         schrijfVragen([&](QStringList& zeven, QStringList& acht) {
             QStringList& regels = id == ScreenId::frmKwis14 || id == ScreenId::frmKwis15 ? zeven : acht;
             QStringList f = regels[regel - 1].split('|');

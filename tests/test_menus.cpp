@@ -54,8 +54,11 @@ private slots:
     void informationReturnsToTheScreenThatOpenedIt() {
         QFETCH(ScreenId, opener);
         QFETCH(QString, marker);
-        naarMenu();
+        // The name typed while the start screen is on view.
+        naarStartscherm();
         QTest::keyClicks(control(ScreenId::frmStart, "txtNaam"), "Sem");
+        QVERIFY(klik(ScreenId::frmStart, "cmdMenu4"));
+        QVERIFY(zichtbaar(ScreenId::frmMenu4));
         if (opener == ScreenId::frmStart) {
             QVERIFY(klik(ScreenId::frmMenu4, "cmdEinde"));
             QVERIFY(!scherm(ScreenId::frmMenu4));

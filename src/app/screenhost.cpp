@@ -1,9 +1,14 @@
 #include "app/screenhost.h"
 #include "sound/muziek.h"
+#include <QAbstractButton>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QHash>
+#include <QMouseEvent>
 #include <QPixmapCache>
 #include <QScreen>
+#include <QStyleHints>
 #include <malloc.h>
 
 namespace {
@@ -24,6 +29,11 @@ std::array<ScreenHost::Factory, kScreenCount>& factories() {
     return f;
 }
 int idx(ScreenId id) { return static_cast<int>(id); }
+
+// The pointer's own clock (the time stamps of its events): the last press or
+// release a screen took, and that one when the screen on view came.
+quint64 g_laatsteMuis = 0;
+quint64 g_opZichtMuis = 0;
 } // namespace
 
 QString screenName(ScreenId id) {
@@ -36,6 +46,99 @@ QString screenName(ScreenId id) {
     static_assert(std::size(names) == kScreenCount);
     return QString::fromLatin1(names[idx(id)]);
 }
+
+// Every event of the program passes here first; what a child does to a screen
+// that is not the one on view is dropped, whichever control it reaches.
+class ScreenHost::Invoerpoort : public QObject {
+public:
+    explicit Invoerpoort(ScreenHost& host) : QObject(QCoreApplication::instance()), m_host(host) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        const QEvent::Type t = e->type();
+        if (t == QEvent::Timer ? !qobject_cast<QAbstractButton*>(o) : !isInvoer(t)) return false;
+        if (!o->isWidgetType() || o == m_doorlaten) return false;
+        auto* w = static_cast<QWidget*>(o);
+        auto* s = qobject_cast<Screen*>(w->window());
+        if (!s) return false; // a message box, a menu: their own windows
+        const bool opZicht = m_host.neemtInvoer(s);
+        if (t == QEvent::Timer) return opZicht ? false : klikStil(o, e);
+        if (!opZicht) return weiger(w, e);
+        if (t == QEvent::MouseButtonPress || t == QEvent::MouseButtonDblClick) {
+            const auto knop = static_cast<QMouseEvent*>(e)->button();
+            const int rust = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+            // Both clocks: the program's, and the pointer's, which still says
+            // how soon the press came when showing the screen took long and the
+            // press waited meanwhile.
+            const quint64 tijd = static_cast<QMouseEvent*>(e)->timestamp();
+            const quint64 sinds = g_opZichtMuis;
+            const bool kort = tijd && sinds && tijd >= sinds && tijd - sinds < quint64(rust);
+            if (tijd) g_laatsteMuis = tijd;
+            if (kort || m_host.nu() - m_host.opZichtSinds() < rust) {
+                m_gedrukt.remove(int(knop));
+                return weiger(w, e);
+            }
+            m_gedrukt.insert(int(knop), s);
+        } else if (t == QEvent::MouseButtonRelease) {
+            if (const quint64 tijd = static_cast<QMouseEvent*>(e)->timestamp()) g_laatsteMuis = tijd;
+            // A release counts only after a press this screen took.
+            if (m_gedrukt.value(int(static_cast<QMouseEvent*>(e)->button())) != s) return weiger(w, e);
+        }
+        return false;
+    }
+
+private:
+    static bool isInvoer(QEvent::Type t) {
+        switch (t) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::Wheel:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::Shortcut:
+        case QEvent::InputMethod:
+        case QEvent::ContextMenu:
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+        case QEvent::Drop:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::TabletPress:
+        case QEvent::TabletRelease: return true;
+        default: return false;
+        }
+    }
+
+    static bool weiger(QWidget* w, QEvent* e) {
+        // A button pressed before its screen went stays up, without a click.
+        if (e->type() == QEvent::MouseButtonRelease)
+            if (auto* b = qobject_cast<QAbstractButton*>(w); b && b->isDown()) b->setDown(false);
+        e->accept(); // handled: not passed on to the parent
+        return true;
+    }
+
+    // An access key clicks its button a moment later, from a timer. When the
+    // screen has gone meanwhile, the timer still runs out (so it stops), but
+    // the button says nothing.
+    bool klikStil(QObject* o, QEvent* e) {
+        auto* b = static_cast<QAbstractButton*>(o);
+        const bool was = b->blockSignals(true);
+        m_doorlaten = o;
+        QCoreApplication::sendEvent(o, e);
+        m_doorlaten = nullptr;
+        b->blockSignals(was);
+        return true;
+    }
+
+    ScreenHost& m_host;
+    QObject* m_doorlaten = nullptr;
+    QHash<int, QPointer<Screen>> m_gedrukt;
+};
 
 ScreenHost& ScreenHost::instance() {
     static ScreenHost host;
@@ -75,6 +178,14 @@ void ScreenHost::present(Screen* s) {
         return true;
     }();
     Q_UNUSED(eenmaal);
+    static Invoerpoort* poort = new Invoerpoort(*this);
+    Q_UNUSED(poort);
+    // From here the new screen takes the input; the one that opened it none.
+    if (m_opZicht != s || !s->isVisible()) {
+        m_opZichtSinds = nu();
+        g_opZichtMuis = g_laatsteMuis;
+    }
+    m_opZicht = s;
     QScreen* display = QGuiApplication::primaryScreen();
     const QRect area = display ? display->geometry() : QRect(0, 0, 800, 600);
     // A Wayland client cannot place its windows: there a screen asks the
@@ -102,11 +213,14 @@ void ScreenHost::present(Screen* s) {
 }
 
 Screen* ScreenHost::open(ScreenId id) {
+    if (Screen* bezig = m_wordtGeopend[idx(id)]) return bezig;
     Screen* s = create(id);
     if (!s) return nullptr;
+    m_wordtGeopend[idx(id)] = s;
     m_eenform = s;
     s->formLoad();
     present(s);
+    m_wordtGeopend[idx(id)] = nullptr;
     return s;
 }
 
@@ -180,6 +294,19 @@ void ScreenHost::keerTerug(Screen* sub, QString SharedState::*marker, std::initi
 
 Screen* ScreenHost::current(ScreenId id) const { return m_current[idx(id)]; }
 
+Screen* ScreenHost::opZicht() const { return m_opZicht && m_opZicht->isVisible() ? m_opZicht.data() : nullptr; }
+
+ScreenHost::Klok ScreenHost::vlotteKlok() {
+    return [t = qint64(0)]() mutable { return t += 1000; };
+}
+
+qint64 ScreenHost::nu() const {
+    if (m_klok) return m_klok();
+    static QElapsedTimer klok;
+    if (!klok.isValid()) klok.start();
+    return klok.elapsed();
+}
+
 void ScreenHost::reset() {
     for (auto& p : m_current) {
         if (p) {
@@ -189,5 +316,8 @@ void ScreenHost::reset() {
         p = nullptr;
     }
     m_eenform = nullptr;
+    m_opZicht = nullptr;
+    g_laatsteMuis = g_opZichtMuis = 0;
+    m_wordtGeopend = {};
     m_ended = false;
 }

@@ -55,6 +55,24 @@ public:
     Screen* eenform() const { return m_eenform; }
     void setEenform(Screen* s) { m_eenform = s; }
 
+    // Input goes only to the screen on view: the one most recently shown, while
+    // it is visible. Everything else a screen gets from the mouse or keyboard
+    // (a click queued before it went, an access key, a drag) does nothing, and
+    // for the system's double-click interval after coming on view a screen takes
+    // no presses, so the second click of the double click that opened it never
+    // lands on its buttons. Keys are not delayed.
+    Screen* opZicht() const;
+    bool neemtInvoer(const Screen* s) const { return s && s == opZicht(); }
+    // When the screen on view came on view, by the host's clock (milliseconds).
+    qint64 opZichtSinds() const { return m_opZichtSinds; }
+    // The clock of that quiet time; tests set their own. Empty: a monotonic clock.
+    using Klok = std::function<qint64()>;
+    void setKlok(Klok k) { m_klok = std::move(k); }
+    // For programs that click at machine speed (tests, benchmarks): a clock that
+    // moves on a second at every reading, so no click falls in a quiet time.
+    static Klok vlotteKlok();
+    qint64 nu() const;
+
     bool hasEnded() const { return m_ended; }
     // What end() does after the screens are gone; by default it leaves the event loop.
     void setEndAction(std::function<void()> f) { m_endAction = std::move(f); }
@@ -65,11 +83,19 @@ public:
 
 private:
     ScreenHost() = default;
+    class Invoerpoort;
+    friend class Invoerpoort;
     Screen* create(ScreenId id);
     void present(Screen* s);
 
     std::array<QPointer<Screen>, kScreenCount> m_current{};
     QPointer<Screen> m_eenform;
+    // A screen whose open() has not returned yet: opening it again within that
+    // same hand-over (from a message box's event loop, say) gives that instance.
+    std::array<QPointer<Screen>, kScreenCount> m_wordtGeopend{};
+    QPointer<Screen> m_opZicht;
+    qint64 m_opZichtSinds = 0;
+    Klok m_klok;
     bool m_ended = false;
     std::function<void()> m_endAction;
     std::function<void(Screen*)> m_shownAction;

@@ -285,36 +285,79 @@ Picture::Picture(QWidget* parent) : QWidget(parent) {
 }
 Picture::~Picture() = default;
 
-void Picture::setSource(const QString& path) {
+namespace {
+
+// A picture file of this program is a few hundred kilobytes; far larger is none.
+constexpr qint64 kGrootsteBeeldBestand = 64LL << 20;
+// Decoded, a picture takes 4 bytes a pixel: at most 64 MB, however large the
+// file says it is.
+constexpr qint64 kGrootstePixels = 4096LL * 4096;
+
+bool isSvg(const QString& path) { return path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive); }
+
+bool pastIn(const QSize& maat, const QSize& grootste) {
+    if (maat.isEmpty()) return false;
+    if (qint64(maat.width()) * maat.height() > kGrootstePixels) return false;
+    return !grootste.isValid() || (maat.width() <= grootste.width() && maat.height() <= grootste.height());
+}
+
+// Loads `path` into `beeld` or `svg` (whichever applies) after the checks
+// that proefBeeld describes.
+BeeldProef laadBeeld(const QString& path, const QSize& grootste, QImage* beeld, std::shared_ptr<QSvgRenderer>* svg) {
+    const QFileInfo fi(path);
+    if (!fi.exists()) return BeeldProef::Ontbreekt;
+    // Checked before anything opens the file: opening a pipe waits for a writer.
+    if (!fi.isFile()) return BeeldProef::GeenBestand;
+    if (fi.size() > kGrootsteBeeldBestand) return BeeldProef::TeGroot;
+    if (isSvg(path)) {
+        auto r = std::make_shared<QSvgRenderer>(path);
+        if (!r->isValid()) return BeeldProef::Onleesbaar;
+        // Drawn at the size it is shown at; its declared size only counts where
+        // it is shown at its own size.
+        if (grootste.isValid() && !pastIn(r->defaultSize(), grootste)) return BeeldProef::TeGroot;
+        if (svg) *svg = std::move(r);
+        return BeeldProef::Goed;
+    }
+    // Screens are created afresh on every visit: keep the pictures decoded
+    // last, within a few megabytes (cost in kB).
+    static QCache<QString, QImage> decoded(8 * 1024);
+    const QString key = path + u'|' + QString::number(fi.size()) + u'|' +
+                        QString::number(fi.lastModified().toMSecsSinceEpoch());
+    if (const QImage* known = decoded.object(key)) {
+        if (!pastIn(known->size(), grootste)) return BeeldProef::TeGroot;
+        if (beeld) *beeld = *known;
+        return BeeldProef::Goed;
+    }
+    QImageReader reader(path);
+    // The size from the header, before a pixel is decoded.
+    if (!reader.canRead()) return BeeldProef::Onleesbaar;
+    if (!pastIn(reader.size(), grootste)) return reader.size().isValid() ? BeeldProef::TeGroot : BeeldProef::Onleesbaar;
+    const bool gif = reader.format() == "gif";
+    QImage gelezen = reader.read();
+    if (gelezen.isNull()) return BeeldProef::Onleesbaar;
+    // A GIF has at most 256 colours, yet decodes to 4 bytes a pixel: kept with
+    // a colour table it takes a quarter (the conversion keeps the exact colours
+    // when there are no more than 256).
+    if (gif && gelezen.depth() > 8) gelezen = gelezen.convertToFormat(QImage::Format_Indexed8, Qt::AvoidDither);
+    decoded.insert(key, new QImage(gelezen), qMax<qsizetype>(1, gelezen.sizeInBytes() / 1024));
+    if (beeld) *beeld = std::move(gelezen);
+    return BeeldProef::Goed;
+}
+
+} // namespace
+
+BeeldProef proefBeeld(const QString& path, const QSize& grootste) {
+    QImage beeld;
+    return laadBeeld(path, grootste, &beeld, nullptr);
+}
+
+void Picture::setSource(const QString& path, const QSize& grootste) {
     m_source = path;
     m_cache = QPixmap();
     m_image = QImage();
     m_svg.reset();
-    if (!path.isEmpty()) {
-        if (path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
-            auto svg = std::make_shared<QSvgRenderer>(path);
-            if (svg->isValid()) m_svg = svg;
-        } else if (const QFileInfo fi(path); fi.isFile() || path.startsWith(u':')) {
-            // Screens are created afresh on every visit: keep the pictures
-            // decoded last, within a few megabytes (cost in kB).
-            static QCache<QString, QImage> decoded(8 * 1024);
-            const QString key = path + u'|' + QString::number(fi.size()) + u'|' +
-                                QString::number(fi.lastModified().toMSecsSinceEpoch());
-            if (const QImage* known = decoded.object(key)) {
-                m_image = *known;
-            } else {
-                QImageReader reader(path);
-                const bool gif = reader.format() == "gif";
-                m_image = reader.read(); // a broken file gives a null image: nothing is drawn
-                // A GIF has at most 256 colours, yet decodes to 4 bytes a pixel:
-                // kept with a colour table it takes a quarter (the conversion
-                // keeps the exact colours when there are no more than 256).
-                if (gif && m_image.depth() > 8)
-                    m_image = m_image.convertToFormat(QImage::Format_Indexed8, Qt::AvoidDither);
-                decoded.insert(key, new QImage(m_image), qMax<qsizetype>(1, m_image.sizeInBytes() / 1024));
-            }
-        }
-    }
+    // A broken file gives an empty picture: nothing is drawn.
+    if (!path.isEmpty()) (void)laadBeeld(path, grootste, &m_image, &m_svg);
     update();
 }
 

@@ -99,6 +99,13 @@ private:
     TextStyle m_style;
 };
 
+// Whether a picture file can be shown. Only a regular file is opened (a pipe
+// or a device would block, a folder is no picture), and its declared size is
+// read before anything else: a picture larger than `grootste` (when given), or
+// too large to decode at all, is not read further.
+enum class BeeldProef { Goed, Ontbreekt, GeenBestand, TeGroot, Onleesbaar };
+BeeldProef proefBeeld(const QString& path, const QSize& grootste = QSize());
+
 // A picture, stretched over its rectangle. SVG sources are drawn at the real
 // size, so they stay crisp. A missing or unreadable file is an empty picture.
 class Picture : public QWidget, public Scaled {
@@ -106,7 +113,9 @@ class Picture : public QWidget, public Scaled {
 public:
     explicit Picture(QWidget* parent);
     ~Picture() override;
-    void setSource(const QString& path); // file path or ":/beelden/x.svg"; "" clears
+    // File path or ":/beelden/x.svg"; "" clears. A file that fails proefBeeld
+    // with `grootste` gives an empty picture.
+    void setSource(const QString& path, const QSize& grootste = QSize());
     QString source() const { return m_source; }
     bool isEmpty() const;
     // The picture's own size in pixels (an SVG's declared size); empty when none.

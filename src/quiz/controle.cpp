@@ -1,5 +1,6 @@
 #include "quiz/controle.h"
 #include "app/paths.h"
+#include "app/widgets.h"
 #include "quiz/fragmenten.h"
 #include "quiz/questionfile.h"
 #include "quiz/schema.h"
@@ -8,9 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QImageReader>
 #include <QStringDecoder>
-#include <QSvgRenderer>
 #include <deque>
 #include <functional>
 
@@ -45,6 +44,32 @@ int vreemdeByte(const QByteArray& regel) {
             return b;
     }
     return -1;
+}
+
+// Control characters shown by name: a raw CR in a message would send the rest
+// of the line back over its beginning.
+QString zichtbaar(const QString& tekst) {
+    QString uit;
+    uit.reserve(tekst.size());
+    for (const QChar c : tekst) {
+        if (c == u'\r')
+            uit += QStringLiteral("<CR>");
+        else if (c == u'\n')
+            uit += QStringLiteral("<LF>");
+        else if (c == u'\t')
+            uit += QStringLiteral("<TAB>");
+        else if (c.unicode() < 0x20 || c.unicode() == 0x7F || (c.unicode() >= 0x80 && c.unicode() < 0xA0))
+            uit += QStringLiteral("<%1>").arg(c.unicode(), 2, 16, QChar(u'0'));
+        else
+            uit += c;
+    }
+    return uit;
+}
+
+// What stands at `pad` instead of a file.
+QString geenBestand(const QString& pad) {
+    return QFileInfo(pad).isDir() ? QStringLiteral("is een map, geen bestand")
+                                  : QStringLiteral("is geen gewoon bestand (maar een apparaat of een pijp)");
 }
 
 bool heeftHogeBytes(const QByteArray& b) {
@@ -116,7 +141,7 @@ class Controle {
         // Faults of the file as a whole are always shown; those of lines up to a limit.
         if (regel > 0 && ++m_perBestand[bestand] > kPerBestand)
             return;
-        m_problemen.append({bestand, regel, tekst});
+        m_problemen.append({zichtbaar(bestand), regel, zichtbaar(tekst)});
     }
 
     void afsluiten(const QString& bestand) {
@@ -152,7 +177,11 @@ class Controle {
 
     void vreemdeTekens(const QString& bestand, int k, const QByteArray& regel) {
         const int b = vreemdeByte(regel);
-        if (b >= 0)
+        if (b == '\r')
+            meld(bestand, k,
+                 QStringLiteral("de regels eindigen met alleen een CR (byte 0x0d), zoals op een oude Mac; sla het "
+                                "bestand op met Windows-regeleinden (CR LF)."));
+        else if (b >= 0)
             meld(bestand, k,
                  QStringLiteral("de regel bevat een teken dat geen tekst is (byte 0x%1).")
                      .arg(b, 2, 16, QChar(u'0')));
@@ -244,10 +273,16 @@ class Controle {
         auto it = m_beelden.constFind(p);
         if (it == m_beelden.constEnd()) {
             QString fout;
-            if (!QFileInfo(p).isFile())
-                fout = QStringLiteral("is niet gevonden.");
-            else if (!beeldLaadbaar(p))
-                fout = QStringLiteral("kan niet als plaatje gelezen worden.");
+            switch (proefBeeld(p, QSize(800, 600))) {
+            case BeeldProef::Goed: break;
+            case BeeldProef::Ontbreekt: fout = QStringLiteral("is niet gevonden."); break;
+            case BeeldProef::GeenBestand: fout = QStringLiteral("%1, geen plaatje.").arg(geenBestand(p)); break;
+            case BeeldProef::TeGroot:
+                fout = QStringLiteral("is te groot: een plaatje bij een vraag is hoogstens 800 × 600 beeldpunten, "
+                                      "zo groot als het hele scherm.");
+                break;
+            case BeeldProef::Onleesbaar: fout = QStringLiteral("kan niet als plaatje gelezen worden."); break;
+            }
             it = m_beelden.insert(p, fout);
         }
         return *it;
@@ -286,19 +321,27 @@ class Controle {
 
     void geluid(const QString& bestand) {
         const QFileInfo info(pad(bestand));
+        QString opmerking;
+        if (info.exists() && !info.isFile())
+            meld(bestand, 0, QStringLiteral("het geluid %1.").arg(geenBestand(info.filePath())));
         // The stored name must match exactly, also on a file system that ignores case.
-        if (!info.isFile() || !info.dir().entryList(QDir::Files).contains(info.fileName(), Qt::CaseSensitive))
+        else if (!info.isFile() || !info.dir().entryList(QDir::Files).contains(info.fileName(), Qt::CaseSensitive))
             meld(bestand, 0, QStringLiteral("het geluid ontbreekt."));
-        else if (!sound::speelbaar(info.filePath()))
+        else if (!sound::speelbaar(info.filePath(), &opmerking))
             meld(bestand, 0, QStringLiteral("het programma kan dit geluid niet afspelen."));
+        else if (!opmerking.isEmpty())
+            meld(bestand, 0, opmerking + u'.');
     }
 
     void vastBeeld(const QString& bestand) {
         const QString p = pad(bestand);
-        if (!QFileInfo(p).isFile())
-            meld(bestand, 0, QStringLiteral("het plaatje ontbreekt."));
-        else if (!beeldLaadbaar(p))
-            meld(bestand, 0, QStringLiteral("het plaatje kan niet gelezen worden."));
+        switch (proefBeeld(p)) {
+        case BeeldProef::Goed: break;
+        case BeeldProef::Ontbreekt: meld(bestand, 0, QStringLiteral("het plaatje ontbreekt.")); break;
+        case BeeldProef::GeenBestand: meld(bestand, 0, QStringLiteral("het plaatje %1.").arg(geenBestand(p))); break;
+        case BeeldProef::TeGroot: meld(bestand, 0, QStringLiteral("het plaatje is te groot om te lezen.")); break;
+        case BeeldProef::Onleesbaar: meld(bestand, 0, QStringLiteral("het plaatje kan niet gelezen worden.")); break;
+        }
     }
 
     QDir m_map;
@@ -372,9 +415,7 @@ QString Probleem::alsRegel() const {
 }
 
 bool beeldLaadbaar(const QString& pad) {
-    if (pad.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive))
-        return QSvgRenderer(pad).isValid();
-    return !QImageReader(pad).read().isNull();
+    return proefBeeld(pad) == BeeldProef::Goed;
 }
 
 QList<Probleem> controleer(const QString& map) {

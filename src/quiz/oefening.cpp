@@ -147,7 +147,9 @@ bool Oefening::zetVraagBeeld(Picture* p, const QString& veld, bool eigenMaat) {
         p->clear();
         return true;
     }
-    p->setSource(paths::vraagBeeld(veld));
+    // No question picture is larger than the screen itself: one that says it is
+    // fails here, before anything is made at the size it declares.
+    p->setSource(paths::vraagBeeld(veld), designSize().toSize());
     if (p->isEmpty()) {
         if (m_beeldFout.isEmpty())
             m_beeldFout = QStringLiteral("Regel %1 van %2 noemt het plaatje \"%3\", maar dat plaatje is niet gevonden "

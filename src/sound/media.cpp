@@ -103,6 +103,11 @@ std::shared_ptr<const Media> decodePcm(const QString& path, QString* why)
 
 std::shared_ptr<const Media> loadMedia(const QString& path, QString* why)
 {
+    // Opening a pipe or a device would wait, or never end.
+    if (const QFileInfo info(path); info.exists() && !info.isFile()) {
+        *why = QStringLiteral("geen gewoon bestand");
+        return nullptr;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         const QFileInfo info(path);
@@ -126,10 +131,13 @@ std::shared_ptr<const Media> loadMedia(const QString& path, QString* why)
 }
 
 
-bool speelbaar(const QString& path)
+bool speelbaar(const QString& path, QString* opmerking)
 {
     QString why;
-    return loadMedia(path, &why) != nullptr;
+    const bool ja = loadMedia(path, &why) != nullptr;
+    if (ja && opmerking)
+        *opmerking = why;
+    return ja;
 }
 
 void meldStil(const QString& path, const QString& why)

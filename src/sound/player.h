@@ -49,7 +49,9 @@ private:
 
 // True when the player would play the file: a MIDI file with a whole track,
 // or a sound file it can decode. Decodes the file once; no sound is made.
-bool speelbaar(const QString& path);
+// `opmerking` gets what is worth a line about a file that plays all the same
+// (cut off: far shorter than its header says).
+bool speelbaar(const QString& path, QString* opmerking = nullptr);
 
 // Every General MIDI preset (bank, program; bank 128 for the drum kits) that a
 // note of the MIDI file can sound with: the player keeps their samples in

@@ -12,7 +12,7 @@ extern "C" {
 
 const char* __asan_default_options() {
     return "detect_leaks=1:abort_on_error=0:strict_string_checks=1:detect_stack_use_after_return=1"
-           ":check_initialization_order=1";
+           ":check_initialization_order=1:suppressions=" SONORIJN_SANITIZERS "/asan.supp";
 }
 
 const char* __lsan_default_options() {

@@ -11,6 +11,9 @@ FakeDialogs& reset() {
     fake = FakeDialogs{};
     setDialogs(&fake);
     ScreenHost::instance().reset();
+    // A child's click comes well after the screen appeared. Tests of the
+    // quiet time after a screen appears set a clock of their own.
+    ScreenHost::instance().setKlok(ScreenHost::vlotteKlok());
     shared() = SharedState{};
     flush();
     return fake;

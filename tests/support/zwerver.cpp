@@ -11,9 +11,11 @@
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <cstdio>
 
@@ -121,6 +123,8 @@ Zwerver::Zwerver(quint32 zaad)
     QObject::connect(m_binnen, &QTimer::timeout, [this] { binnenActie(); });
     setDialogs(m_dialogs);
     ScreenHost::instance().setEndAction([this] { m_einde = true; });
+    // The program's clock is the walker's: a seed replays the same walk.
+    ScreenHost::instance().setKlok([this] { return m_tijd; });
     begin();
 }
 
@@ -128,6 +132,7 @@ Zwerver::~Zwerver() {
     auto& host = ScreenHost::instance();
     host.reset();
     host.setEndAction({});
+    host.setKlok({});
     shared() = SharedState{};
     setDialogs(nullptr);
     flush();
@@ -179,7 +184,7 @@ QStringList Zwerver::nietBereikt() const {
 }
 
 bool Zwerver::loop(int stappen) {
-    if (!controleer()) return false;
+    if (m_stap == 0 && !controleer()) return false;
     for (int i = 0; i < stappen; ++i)
         if (!stap()) return false;
     return true;
@@ -224,6 +229,19 @@ void Zwerver::muis(QEvent::Type soort, Qt::MouseButton knop, QPoint globaal) {
     ++m_gebeurtenissen;
     // The program handles each event before the next comes.
     QCoreApplication::processEvents();
+}
+
+// One pointer event queued for `venster`, `na` milliseconds after the last,
+// as the window system queues it while the program is still busy.
+void Zwerver::zetKlaar(QWindow* venster, QEvent::Type soort, Qt::MouseButton knop, QPoint globaal, int na) {
+    m_tijd += na;
+    if (soort == QEvent::MouseButtonPress || soort == QEvent::MouseButtonDblClick) m_knoppen |= knop;
+    else if (soort == QEvent::MouseButtonRelease) m_knoppen &= ~knop;
+    const QPointF lokaal = venster->mapFromGlobal(globaal);
+    auto* e = new QMouseEvent(soort, lokaal, lokaal, globaal, knop, m_knoppen, Qt::NoModifier);
+    e->setTimestamp(quint64(m_tijd));
+    QCoreApplication::postEvent(venster, e);
+    ++m_gebeurtenissen;
 }
 
 void Zwerver::klikOp(Qt::MouseButton knop, QPoint globaal, bool dubbel) {
@@ -290,14 +308,35 @@ void Zwerver::klik(Screen* s) {
     const QPoint p = puntIn(w ? w : s);
     const int r = kies(100);
     const Qt::MouseButton knop = r < 85 ? Qt::LeftButton : r < 95 ? Qt::RightButton : Qt::MiddleButton;
-    const bool dubbel = knop == Qt::LeftButton && kans(8);
+    // Mostly one click; now and then a double click (the second press 120 ms
+    // after the first), or a burst of quick clicks 8 ms apart.
+    const int soort = knop == Qt::LeftButton ? kies(100) : 100;
+    const bool dubbel = soort < 8;
+    const int klikken = soort >= 8 && soort < 14 ? 2 + kies(5) : 1;
     log(QStringLiteral("%1: %2%3 op %4 (%5,%6)")
-            .arg(naam(s), dubbel ? QStringLiteral("dubbelklik") : QStringLiteral("klik"),
+            .arg(naam(s),
+                 dubbel ? QStringLiteral("dubbelklik")
+                 : klikken > 1 ? QStringLiteral("%1 klikken").arg(klikken)
+                                : QStringLiteral("klik"),
                  knop == Qt::LeftButton ? QString() : knop == Qt::RightButton ? QStringLiteral(" rechts") : QStringLiteral(" midden"),
                  naam(w))
             .arg(p.x())
             .arg(p.y()));
-    klikOp(knop, p, dubbel);
+    // All of it for the window in front now, whatever the first click does to it.
+    QWindow* venster = s->windowHandle();
+    if (!venster) return;
+    zetKlaar(venster, QEvent::MouseButtonPress, knop, p, 1000);
+    zetKlaar(venster, QEvent::MouseButtonRelease, knop, p, 60);
+    if (dubbel) {
+        zetKlaar(venster, QEvent::MouseButtonPress, knop, p, 60);
+        zetKlaar(venster, QEvent::MouseButtonDblClick, knop, p, 0);
+        zetKlaar(venster, QEvent::MouseButtonRelease, knop, p, 60);
+    }
+    for (int i = 1; i < klikken; ++i) {
+        zetKlaar(venster, QEvent::MouseButtonPress, knop, p, 4);
+        zetKlaar(venster, QEvent::MouseButtonRelease, knop, p, 4);
+    }
+    QCoreApplication::processEvents();
 }
 
 void Zwerver::sleep(Screen* s) {

@@ -11,10 +11,14 @@
 
 class QTimer;
 class QWidget;
+class QWindow;
 class Screen;
 
 // With a fixed seed the walker clicks, drags and types on the visible, enabled
-// controls of whatever screen is in front, fires that screen's timers instead
+// controls of whatever screen is in front (clicks as the window system brings
+// them: a double click or a burst of quick clicks all queued for the window in
+// front before the program handles the first, so the later ones may reach a
+// window that the first one hid), fires that screen's timers instead
 // of waiting for them and answers every message box at random. When the
 // program ends, the walk starts again at the splash. After every step it
 // checks that the program is in one sound state:
@@ -34,7 +38,8 @@ public:
     Zwerver(const Zwerver&) = delete;
     Zwerver& operator=(const Zwerver&) = delete;
 
-    // Takes `stappen` steps; false at the first broken rule (see rapport()).
+    // Takes `stappen` steps (more from where the last call stopped); false at
+    // the first broken rule (see rapport()).
     bool loop(int stappen);
 
     // The seed, the step, the broken rule and the last actions, for a report.
@@ -79,6 +84,7 @@ private:
     void menu();
 
     void muis(QEvent::Type soort, Qt::MouseButton knop, QPoint globaal);
+    void zetKlaar(QWindow* venster, QEvent::Type soort, Qt::MouseButton knop, QPoint globaal, int na);
     void klikOp(Qt::MouseButton knop, QPoint globaal, bool dubbel = false);
     void binnenActie();
     void wapenTimers(Screen* s);
