@@ -38,6 +38,8 @@ bool SpraakBron::render(float* stereo, int frames)
 {
     const std::uint32_t nu = beurt();
     if (nu != m_laatsteBeurt) {
+        // Speech cut off mid-word would click: its last sample is faded out.
+        m_uitfaden = m_staart[0] != 0.0f || m_staart[1] != 0.0f;
         m_laatsteBeurt = nu;
         m_gespeeld.store(0, std::memory_order_relaxed);
         m_eersteKlank.store(0, std::memory_order_release);
@@ -65,6 +67,26 @@ bool SpraakBron::render(float* stereo, int frames)
             m_positie = 0;
             m_lees.store(++r, std::memory_order_release);
         }
+    }
+    if (m_uitfaden) {
+        if (!iets)
+            std::memset(stereo, 0, sizeof(float) * 2 * frames);
+        const int n = std::min(frames, kUitfaden);
+        for (int f = 0; f < n; ++f) {
+            const float g = 1.0f - float(f + 1) / float(kUitfaden);
+            stereo[2 * f] += m_staart[0] * g;
+            stereo[2 * f + 1] += m_staart[1] * g;
+        }
+        m_uitfaden = false;
+        m_staart[0] = m_staart[1] = 0.0f;
+        if (!iets) {
+            // Only the fade: nothing of this turn counts as sounded yet.
+            return true;
+        }
+    }
+    if (iets) {
+        m_staart[0] = stereo[2 * (frames - 1)];
+        m_staart[1] = stereo[2 * (frames - 1) + 1];
     }
     if (iets && m_gespeeld.fetch_add(gedaan, std::memory_order_relaxed) == 0)
         m_eersteKlank.store(std::chrono::duration_cast<std::chrono::nanoseconds>(

@@ -14,6 +14,7 @@ class SpraakBron : public Source {
 public:
     static constexpr int kBlokFrames = 2048;
     static constexpr int kBlokken = 96; // about 4 s of speech ahead of the output
+    static constexpr int kUitfaden = 240; // 5 ms
 
     // Speech thread: a block of stereo frames (at most kBlokFrames) of speech
     // number `beurt`. Returns false when the ring is full (try again shortly).
@@ -51,6 +52,8 @@ private:
     std::atomic<long long> m_gespeeld{0};
     std::atomic<std::int64_t> m_eersteKlank{0};
     std::uint32_t m_laatsteBeurt = 0; // audio thread: turn of the last block played
+    float m_staart[2] = {0, 0};        // audio thread: the last frame it gave, faded out when cut off
+    bool m_uitfaden = false;
 };
 
 } // namespace sound
