@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the program costs the machine it runs on, read as the system sees a
 // process (/proc): resident memory at the start screen with the tune playing,
 // the peak over a walk through every screen (glossary, guide, the three test

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How fast the glossary's list follows the typing: from a typed letter to the
 // list scrolled and repainted, at the shipped list (or 650 generated words)
 // and at 100,000 generated words. Targets: median under 5 ms and under 16 ms.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The note-naming exercises at 1920 × 1080: a typed answer checked with JUIST ?
 // to the verdict painted, and VOLGENDE to the next staff painted (the dirty
 // parts, as the program paints), on frmKwis17 (one note) and frmKwis19 (three).

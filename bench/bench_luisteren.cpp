@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The listening exercises at 1920 × 1080: VOLGENDE click to the next item
 // painted with its four pictures loaded, and to the first audible sample of its
 // fragment, on frmKwis10 (instrument pictures, MP3 fragments) and frmKwis12

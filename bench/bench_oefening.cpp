@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The exercise cycle on frmKwis2 at 1920 × 1080: answer click to feedback
 // painted, and VOLGENDE to the next item painted (the dirty parts, as the program paints), beside the floor (a minimal
 // full-screen widget asked to paint once). Prints medians in milliseconds.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Time of reading one item: line 10 of a typical question file, opened,
 // skipped to and closed anew every time, as the exercise screens do.
 //   bench_questionfile [question file]   (default: a 30-line file like vragen1.txt)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The audio callback under the worst a listening lesson can do: the real
 // players through fragment changes (MP3 instruments, MIDI anthems, the WAV
 // anthem), tune changes and anthem changes, each file evicted from the page

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Click to next screen painted for the ways through the main menu, the
 // information screens, the test menu and the reading aid, each beside the
 // floor: a minimal Qt Widgets window of the same size, shown and painted in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How quickly the drag follows the hand on frmKwis7: from a pointer movement
 // (through the platform's own event path) to the finished repaint, beside the
 // same measurement on a bare window that only draws a dashed frame.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sound figures: Play to first rendered sample (a tune, an instrument fragment,
 // an anthem; a file just set; the fragment player's first file; a Play once
 // the output sleeps for want of sound), CPU while the background tune plays,

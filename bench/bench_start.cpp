@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up and screen switches of the program, each beside the same figure for
 // a minimal Qt Widgets window measured in the same run (the floor).
 //   bench_start            runs everything and prints the figures

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading aloud: F2 on a question of frmKwis2 to the first sample of the voice
 // in the output, with the real speech module and the Dutch voice. Prints the
 // median and the worst of 40 requests, each after a random pause, as a child

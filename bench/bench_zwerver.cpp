@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A long random walk through the whole program (tests/support/zwerver.h): the
 // steps and input events it makes per second, the screens it reached, and the
 // first broken rule with its seed, step and last actions; and the resident

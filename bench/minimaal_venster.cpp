@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor for start-up figures: a minimal Qt Widgets window of the splash's
 // size with one line of text, linked against Qt Widgets only. Prints one line
 // once it has painted, and stays until it is stopped.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The check every tune and fragment goes through before it plays: the MIDI
 // header and tracks, or decoding MP3 and WAV through libsndfile and bringing
 // the sound to the device rate. The file gets the name its first bytes suggest,

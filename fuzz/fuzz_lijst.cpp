@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The glossary reader on any bytes: every line is a word with its meaning or
 // is counted as skipped, the message fits what was read, and the search finds
 // the first word that begins with what was typed.

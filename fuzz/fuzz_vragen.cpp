@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The question-file reader on any bytes. The first byte is the line asked for
 // (as a signed number, so 0 and negative lines come too), the second the number
 // of fields the screen needs; the rest is the file. Besides never crashing, the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs every fuzz target of a fuzz build (cmake -DSONORIJN_FUZZ=ON) for the
 # given time each, from the seed corpus in fuzz/corpus. What a run learns
 # stays in a temporary folder, so the corpus in the repository stays small; an

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs like a desktop program (GNU layout) and builds two Debian packages
 # with `cpack -G DEB` in the build folder: sonorijn (the program, its menu
 # entry, metadata, icons, manual pages and documents) and sonorijn-data (the

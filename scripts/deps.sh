@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by run.sh and test.sh: installs the Debian packages the program needs.
 PAKKETTEN=(cmake g++ make pkg-config ccache
   qt6-base-dev qt6-svg-dev libqt6svg6 libgl-dev

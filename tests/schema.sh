@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The generators in tools/ and the teachers' page follow the program's own
 # description of the question files: regenerated from the sources with that
 # description, every shipped file comes out byte for byte the same.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture library as the screens load it: every picture a shipped question
 // file names is drawn by the program's own picture widget; the notation pieces
 // share one staff so that they join without a seam.

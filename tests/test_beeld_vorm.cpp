@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The screens' own drawings keep their shape: a picture is stretched over its
 // rectangle, so a drawing made in another shape than its place shows its
 // children squashed or pulled wide. Every screen is opened as the program opens

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shipped content passes the checker that teachers run (--controleer):
 // what the screens read is there and loads. Shipped files are held to more:
 // clean Windows-1252 with CR LF line ends and no empty fields.

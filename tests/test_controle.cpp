@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The content checker behind --controleer: a folder of broken files gives
 // exactly one line per fault, with its file and line; a whole folder gives none.
 #include "fixtures/sound/soundfixtures.h"

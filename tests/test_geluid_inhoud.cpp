@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shipped sound fragments of the listening series: every file the
 // fragment tables name exists, plays through the program's own player to
 // its end, lasts as long as its exercise needs, is not silent, and no two

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The listening guide: five screens in a row, and the glossary detour from step 2.
 #include "app/widgets.h"
 #include "testkit.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The glossary and its help screen, driven through the real screens.
 #include "app/widgets.h"
 #include "testkit.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The series "Kijken" (frmKwis14 to frmKwis19) driven through the real screens,
 // on question files and pictures written for the test.
 #define QTEST_QPA_MOUSE_HANDLING

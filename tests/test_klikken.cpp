@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Clicks as children make them: doubled, in quick bursts, queued by the window
 // system before the program gets to them, and on windows that are going. Only
 // the screen on view takes input, and not the presses of a double click that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The common look on every screen: fonts, scaling, hit-testing, captions that
 // fit their boxes and controls that a screen reader can name.
 #define QTEST_QPA_MOUSE_HANDLING

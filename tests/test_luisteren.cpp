@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The listening series through its real screens, in a content folder written
 // for the test: fixture question files, small pictures and sound files (short
 // MIDI data under every fragment name; the player reads what a file holds).

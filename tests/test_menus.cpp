@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main menu, the information screens, the test menu and the reading aid:
 // where each way back leads, what is created afresh and what comes back as it was.
 #include "sound/muziek.h"

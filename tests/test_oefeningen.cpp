@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The exercise cycle on the five multiple-choice screens of "Lezen", driven
 // through the real screens on question files written for the test.
 #include "app/widgets.h"

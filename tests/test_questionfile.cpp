@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading one line of a question file: fields, line ends, encoding, and every
 // way a damaged or missing file can fail.
 #include "app/paths.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The score registry and the results screen, reached the way a child reaches
 // it: scores written by the exercises, then "Stoppen", Ja, Ja.
 #include "results/scoreregistry.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drag-and-drop matching exercise, driven with real press, move and release
 // events on the scaled screen, so that hit-testing and grabs are the real ones.
 #define QTEST_QPA_MOUSE_HANDLING

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole chain into SDL's disk output: a Play is heard, both players
 // sound together, Silence gives exact zeros, and files that rely on the
 // default presets (the piano, the drum kit on channel 10) are heard, and a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mixer on plain buffers: what the audio callback does, without SDL.
 #include "sound/mixer.h"
 

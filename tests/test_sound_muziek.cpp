@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The music toggle's decision table, and the background procedures on the real players.
 #include "fixtures/sound/soundfixtures.h"
 #include "logvanger.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player as a state machine, with the real engine on SDL's dummy output
 // (which keeps real time, as a sound card would).
 #include "fixtures/sound/soundfixtures.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // 44.1 kHz sound brought to the device rate: same length, same pitch, the
 // audible band kept at its level, a constant kept constant.
 #include "sound/resample.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up, the start screen and the way out, driven through the real screens.
 #include "app/programma.h"
 #include "sound/muziek.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole program by keyboard: Tab, Shift+Tab, Space, Enter and Escape only.
 #define QTEST_QPA_MOUSE_HANDLING
 #include "app/widgets.h"

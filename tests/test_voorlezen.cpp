@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading aloud: what each kind of screen hands to the synthesiser, F2 and
 // the speaker button starting and stopping it, and the voice heard in the
 // mixed output (SDL's disk driver) and gone after the second F2.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every word the program shows a child as a term or an answer can be looked up
 // in the glossary: the drag terms, the names the reading texts and questions
 // use, and the instrument, family and note names of the question files.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The random walk through every screen (tests/support/zwerver.h): a short run
 // with a fixed seed, also under the sanitizers in CI. bench/bench_zwerver
 // makes long walks with any seed.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Clicks from outside, as a child makes them, on the real program under Xvfb
 # with a window manager (1920 × 1080: scale 1.8, 240 px of margin left):
 #   tools/klikken_xvfb.sh :25 /tmp/uit

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The fields of the question files and the glossary, as the program itself describes them.
 
 The program is the one place that says which field of which file holds what

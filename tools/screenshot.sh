@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renders one screen of the program into a PNG: tools/screenshot.sh frmStart 1920x1080 /tmp/start.png [control ...]
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Developer tool: renders one screen at a display size into a PNG.
 //   toon_scherm <frmNaam> <breedte>x<hoogte> <uit.png> [klik1 klik2 ...]
 // Each extra argument is the object name of a control of that screen to click

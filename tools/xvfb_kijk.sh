@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the real program under Xvfb with a window manager and takes screenshots:
 #   tools/xvfb_kijk.sh 1920x1080 /tmp/uit    → uit-splash.png, uit-intro.png, uit-start.png
 set -euo pipefail

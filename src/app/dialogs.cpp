@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/dialogs.h"
 #include "app/look.h"
 #include "app/screen.h"

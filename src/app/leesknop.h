@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The small speaker button at the right end of the title strip: reads the
 // screen aloud, or stops reading.

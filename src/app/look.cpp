@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/look.h"
 
 QFont arial(int pixelSize, bool bold, bool underline) {

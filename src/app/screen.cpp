@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/screen.h"
 #include "app/dialogs.h"
 #include "app/leesknop.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading aloud ("Lees voor", F2): the text of the screen on view, spoken in
 // Dutch by the speech module and played as the mixer's third voice.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "glossary/lijst.h"
 #include <QDir>
 #include <QFile>

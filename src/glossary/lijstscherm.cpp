@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The glossary with its word box, and its help screen.
 #include "app/dialogs.h"
 #include "app/paths.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The listening guide: five read-only screens, one kind, configured per step.
 #include "app/screenhost.h"
 #include "app/sharedstate.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "quiz/controle.h"
 #include "app/paths.h"
 #include "app/widgets.h"

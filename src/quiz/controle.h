@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the screens read from a content folder, and a check of a folder
 // against it: for teachers who edit the question files and the glossary by

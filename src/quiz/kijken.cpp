@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture exercises of the series "Kijken": an instrument's name
 // (frmKwis14, frmKwis15) and the family of two instruments (frmKwis16).
 // One screen class, three rows of configuration.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The six listening exercises of the series "Luisteren" (frmKwis8 to frmKwis13):
 // one screen class on the exercise cycle, six rows of configuration. Each item
 // plays its fragment on the fragment player the moment it is shown.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The five multiple-choice exercises of the series "Lezen" (frmKwis2 to frmKwis6):
 // one screen class, five rows of configuration.
 #include "app/screenhost.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The note-naming exercises of the series "Kijken" (frmKwis17 to frmKwis19):
 // the child types the letter names of the notes on a staff and asks for the
 // check; the help strip shows the names, but an item judged while it is in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The exercise cycle and the pieces every exercise screen shares.
 #include "quiz/oefening.h"
 #include "app/dialogs.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The exercise cycle shared by the exercise screens, and the small pieces
 // (score block, verdict faces, OPZOEKEN, registering a score) that exercises

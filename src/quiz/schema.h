@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every field of every question file and of the glossary: its name, its kind
 // and the screens that read it. The screens find their fields here by name,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // frmKwis7: ten terms dragged onto ten definitions. Every definition a dragged
 // term reaches is judged twice (on entering and on leaving it) and disappears.
 #include "app/screenhost.h"

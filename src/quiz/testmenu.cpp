@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The test menu (the three series and a tip) and the reading aid that the
 // reading exercises open with OPZOEKEN.
 #include "app/dialogs.h"

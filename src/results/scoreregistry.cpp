@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "results/scoreregistry.h"
 #include "app/screenhost.h"
 #include <QLineEdit>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The results screen: the 18 exercise scores, the totals per series and the
 // average. It is loaded hidden by the first score written and shown only on
 // the way out.

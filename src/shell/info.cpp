@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The information screens: the explanation of the program, the objectives of
 // the project and the maker's usage agreement. All three are a long text to
 // read on a grey ground, with a way back.

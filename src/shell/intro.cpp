@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The splash and the short introduction.
 #include "app/screenhost.h"
 #include "app/teksten.h"

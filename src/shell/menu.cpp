@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main menu: the glossary, the listening guide and the test.
 #include "app/paths.h"
 #include "app/screenhost.h"

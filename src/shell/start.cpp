@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start screen (name, music switch, the ways in and out) and the end screen.
 #include "app/dialogs.h"
 #include "app/paths.h"

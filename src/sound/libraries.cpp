@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sound libraries (FluidSynth, SDL, libsndfile) with some forty libraries
 // of their own are opened on their first use, not when the program starts:
 // loading them all costs about 20 ms before the first window, while sound is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "sound/media.h"
 #include "sound/midifile.h"
 #include "sound/player.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Decoding: a sound file read whole into what the real-time core plays.
 #include "sound/audiooutput.h"

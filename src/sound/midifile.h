@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading MIDI files: just enough to check one and to know its instruments.
 #include <QByteArray>

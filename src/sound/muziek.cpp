@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "sound/muziek.h"
 #include "sound/audiooutput.h"
 #include "sound/player.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player's interface, on the user interface thread: each call changes the
 // player's command word and posts the rest to the worker; none waits.
 #include "sound/player.h"

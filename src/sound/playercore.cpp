@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "sound/playercore.h"
 #include "sound/mixer.h"
 #include "sound/resample.h"

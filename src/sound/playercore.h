@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The real-time core of a player: what the audio thread renders, and the
 // worker's changes to it. See audiooutput.h for the threading model.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The third voice of the mixer: speech made on the speech thread, handed to
 // the audio thread in blocks through a ring that needs no lock. While it

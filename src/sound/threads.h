@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The sound module's locks, annotated for clang's thread-safety analysis
 // (-Wthread-safety); on other compilers the annotations are empty.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The speech engine: espeak-ng with its Dutch voice, synthesising into memory
 // (no audio device of its own, no files, no speech daemon).
 #include "spraak/spraakmotor.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The speech engine behind the "Lees voor" button, in a module of its own
 // (libsonorijn-spraak.so) that is opened once the splash is on view: the

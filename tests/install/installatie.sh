@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs into a temporary folder as a package would, validates the menu
 # entry and the metadata, and starts the installed program from elsewhere.
 # Usage: installatie.sh BUILD_DIR SOURCE_DIR

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the two Debian packages and checks what they hold and need, that
 # lintian finds nothing to warn about, and that the program is hardened.
 # Usage: pakket.sh BUILD_DIR

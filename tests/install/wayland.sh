@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the screens under weston's headless backend with Qt's Wayland
 # platform: each screen's window must be configured to the output's size.
 # Usage: wayland.sh TEST_PROGRAM CONTENT_DIR SCREENSHOT_DIR

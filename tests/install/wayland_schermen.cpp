@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Under a Wayland compositor the program cannot place its windows: every
 // screen but the splash must still be given the whole output, the splash its
 // own small size. Run by wayland.sh inside a headless compositor.

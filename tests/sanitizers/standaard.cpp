@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Linked into every program of a sanitized build (SONORIJN_SANITIZE): the
 // sanitizers' settings travel with the binary, so ctest, the benchmarks, the
 // fuzz targets and the program started by hand all stop at the first report

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Catches what the program logs (qDebug to qFatal) while it lives, from any
 // thread, and passes nothing on.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "zwerver.h"
 #include "testkit.h"
 #include "app/screen.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A random walk through the whole program, as a restless child would make it.
 #include "app/dialogs.h"

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Contact sheet of the picture library: every picture under content/Beeld and
 # resources/beelden, labelled with its file name, one section per folder, on the
 # screens' light green so that transparent parts look as they do in the program.

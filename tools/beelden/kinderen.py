@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Draws the decorative pictures of the listening and looking screens
 (resources/beelden/kwis8.svg ... kwis19.svg) in the flat, outlined style of the
 earlier drawings: one child per picture, built from the same parts (pale oval

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Zet de twee kattentekeningen om naar de GIF's die het programma uit content/Beeld laadt.
 # GIF kent geen halve doorzichtigheid: we leggen de tekening daarom eerst op de lichtgroene
 # schermkleur (192,255,192), zodat er geen rafelige randen ontstaan.

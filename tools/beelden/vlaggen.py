@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the flags of the anthem exercise as SVG, computed from each flag's
 official construction sheet rather than drawn by hand.
 

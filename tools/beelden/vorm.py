@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Gives a decorative drawing the shape of the place where its screen shows it.
 
 The screens stretch a picture over its rectangle, so a drawing in another shape

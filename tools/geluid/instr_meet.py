@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Measures the 40 instrument fragments as the program decodes them and writes
 tools/geluid/INSTRUMENTEN.md: how each was made, what it plays, and its
 figures (length, loudness, peaks, first sound, spectral centroid, pitch range

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Small scores in code, written as Standard MIDI Files (format 0).
 
 A Stuk collects notes, controllers and pitch bends at times in beats and

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Physical models for the instruments the General MIDI soundfont has no
 sample for: plucked strings (lute, bouzouki, balalaika, pipa), a struck drum
 skin (djembe), a gong and a lip-buzzed tube (didgeridoo).

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the 40 instrument fragments of the listening series (content/Geluid2).
 
     python3 tools/geluid/instrumenten.py [name ...]      (default: all forty)

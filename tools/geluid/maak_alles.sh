@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Regenerates every sound of the listening series in content/ from the scores
 # and models in this folder: the 40 instrument fragments (Geluid2), the ten
 # anthems (Geluid3) and the two melody variations (Geluid).

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Levels and file writing shared by the sound generators.
 
 Every fragment is brought to one loudness so that a child never has to reach

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Imports a module that a python of its own (pyenv, venv) may lack.
 
 Without it, the running script starts again on the system python, which has

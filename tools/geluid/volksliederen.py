@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the ten national anthems of the listening series.
 
     python3 tools/geluid/volksliederen.py [content folder]   (default: content)

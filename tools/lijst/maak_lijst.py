@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Build content/Data/Lijst.txt from the editable UTF-8 glossary source.
 
 The program lists the words in file order and never sorts, so the order

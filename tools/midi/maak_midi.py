@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the three background tunes as Standard MIDI Files (format 1).
 
     python3 tools/midi/maak_midi.py [output folder]   (default: content/Geluid)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """MIDI pieces shared by the tools that write MIDI files (tools/midi, tools/geluid)."""
 
 TPQ = 480  # ticks per quarter note

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Prints the notes of one track of a MIDI file bar by bar, to read against the score.
 
     python3 tools/midi/noten_per_maat.py file.mid [track name]   (default: melodie)

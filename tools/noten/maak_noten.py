@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Engraves the notation pieces of the note-naming screens with lilypond and
 re-composes them to one staff geometry, so that clef, notes and closing piece
 join without a seam.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The question files of the listening series, built from short UTF-8 sources.
 
 Each source line names a fragment number and the choices, with a "*" before

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Turns the UTF-8 question sources into the Windows-1252 question files the program reads.
 
 Usage: maak_vragen.py [output folder]   (default: content/Data of the repository)

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Turns the UTF-8 sources of the series "Kijken" into vragen7.txt and vragen8.txt (Windows-1252, CR LF).
 
 Usage: maak_vragen_kijken.py [output folder]   (default: content/Data of the repository)

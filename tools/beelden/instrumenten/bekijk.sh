@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renders every instrument picture to PNG (2x) and one labelled montage, for looking at them.
 # Needs librsvg2-bin and imagemagick. Usage: bekijk.sh [outdir]
 set -e

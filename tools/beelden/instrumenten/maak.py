@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the instrument pictures to content/Beeld/instrumenten/.
 
 Run by hand after changing a drawing: python3 tools/beelden/instrumenten/maak.py [name ...]

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Shared drawing pieces for the instrument pictures.
 
 Flat colours, one dark outline colour, round joins: the same look as the

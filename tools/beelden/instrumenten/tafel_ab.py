@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Instruments of the listening tables A and B."""
 import math
 from stijl import *  # noqa: F401,F403

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The twenty instruments shown only by the naming and family screens."""
 import math
 from stijl import *  # noqa: F401,F403
