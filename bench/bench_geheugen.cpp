@@ -10,11 +10,11 @@
 // one the offscreen platform is used at 1920 × 1080.
 // The floor is minimaal_venster, built beside this program. Child mode (used by
 // the parent): --kind=wandeling (the walk; the parent samples its memory from outside).
-#include "benchkit.h"
 #include "app/paths.h"
 #include "app/programma.h"
 #include "app/screenhost.h"
 #include "app/sharedstate.h"
+#include "benchkit.h"
 #include "sound/muziek.h"
 #include <QAbstractButton>
 #include <QApplication>
@@ -29,11 +29,11 @@
 #include <QTest>
 #include <QThread>
 #include <algorithm>
-#include <malloc.h>
 #include <csignal>
 #include <cstdio>
 #include <ctime>
 #include <deque>
+#include <malloc.h>
 #include <map>
 #include <vector>
 
@@ -44,21 +44,26 @@ using benchkit::nowNs;
 // A field of /proc/<pid>/status in kB ("VmRSS", "VmHWM"); 0 when gone.
 long statusKb(const QString& pid, const char* veld) {
     QFile f(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!f.open(QIODevice::ReadOnly)) return 0;
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
     const QByteArray sleutel = QByteArray(veld) + ':';
     for (const QByteArray& l : f.readAll().split('\n'))
-        if (l.startsWith(sleutel)) return l.mid(sleutel.size()).trimmed().split(' ').value(0).toLong();
+        if (l.startsWith(sleutel))
+            return l.mid(sleutel.size()).trimmed().split(' ').value(0).toLong();
     return 0;
 }
 
-double mib(long kb) { return kb / 1024.0; }
+double mib(long kb) {
+    return kb / 1024.0;
+}
 
 struct Reeks {
     std::vector<double> v;
     double min() const { return v.empty() ? 0 : *std::min_element(v.begin(), v.end()); }
     double max() const { return v.empty() ? 0 : *std::max_element(v.begin(), v.end()); }
     double median() const {
-        if (v.empty()) return 0;
+        if (v.empty())
+            return 0;
         std::vector<double> s = v;
         std::sort(s.begin(), s.end());
         return s.size() % 2 ? s[s.size() / 2] : (s[s.size() / 2 - 1] + s[s.size() / 2]) / 2;
@@ -98,7 +103,8 @@ struct Wandeling {
 
     // Clicks as a child would and lets the screens paint.
     bool klik(QWidget* w, int ms = 40) {
-        if (!klikbaar(w)) return false;
+        if (!klikbaar(w))
+            return false;
         const QString waar = w->window()->objectName() + u'.' + w->objectName();
         QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
         ++stappen;
@@ -128,9 +134,12 @@ struct Wandeling {
     void speelDoor(ScreenId id, int msPerItem) {
         static const char* const antwoorden[] = {"lblAntwoord1", "img1", "lblAntwoord2", "img2"};
         for (int i = 0; i < 80 && zichtbaar(id); ++i) {
-            if (klikbaar(control(id, "cmdNogEens"))) return;
-            if (klik(control(id, "cmdVolgende"), msPerItem)) continue;
-            if (klik(control(id, "cmdControle"))) continue;
+            if (klikbaar(control(id, "cmdNogEens")))
+                return;
+            if (klik(control(id, "cmdVolgende"), msPerItem))
+                continue;
+            if (klik(control(id, "cmdControle")))
+                continue;
             // The first control that answers: a label of a screen with pictures to choose does not.
             bool beantwoord = false;
             for (const char* a : antwoorden) {
@@ -140,7 +149,8 @@ struct Wandeling {
                     break;
                 }
             }
-            if (!beantwoord) return; // nothing to answer (the matching exercise): Verder only
+            if (!beantwoord)
+                return; // nothing to answer (the matching exercise): Verder only
         }
     }
 
@@ -156,10 +166,11 @@ struct Wandeling {
 };
 
 class Antwoorden : public Dialogs {
-public:
+  public:
     std::deque<bool> jaNee_;
     bool jaNee(QWidget*, const QString&, const QString&) override {
-        if (jaNee_.empty()) return false;
+        if (jaNee_.empty())
+            return false;
         const bool a = jaNee_.front();
         jaNee_.pop_front();
         return a;
@@ -176,8 +187,10 @@ std::map<QString, long long> cpuPerDraad() {
     for (const QString& tid : taken.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         QFile naam(taken.filePath(tid + QStringLiteral("/comm")));
         QFile sched(taken.filePath(tid + QStringLiteral("/schedstat")));
-        if (!naam.open(QIODevice::ReadOnly) || !sched.open(QIODevice::ReadOnly)) continue;
-        const QString sleutel = QString::fromUtf8(naam.readAll().trimmed()) + QStringLiteral(" (") + tid + u')';
+        if (!naam.open(QIODevice::ReadOnly) || !sched.open(QIODevice::ReadOnly))
+            continue;
+        const QString sleutel =
+            QString::fromUtf8(naam.readAll().trimmed()) + QStringLiteral(" (") + tid + u')';
         uit[sleutel] = sched.readAll().split(' ').value(0).toLongLong();
     }
     return uit;
@@ -208,7 +221,8 @@ int wandeling(int argc, char** argv) {
     // The splash's own 3 s; the sound starts meanwhile.
     QElapsedTimer t;
     t.start();
-    while (!w.zichtbaar(ScreenId::frmInleiding) && t.elapsed() < 10000) w.wacht(10);
+    while (!w.zichtbaar(ScreenId::frmInleiding) && t.elapsed() < 10000)
+        w.wacht(10);
     w.stap(ScreenId::frmInleiding, "cmdEinde", ScreenId::frmStart);
     // The start screen with the tune playing.
     long start = 0;
@@ -254,7 +268,8 @@ int wandeling(int argc, char** argv) {
     for (const auto& [naam, ns] : cpuPerDraad()) {
         const auto it = draden0.find(naam);
         const long long d = ns - (it == draden0.end() ? 0 : it->second);
-        if (d > 0) std::printf("draad %s %.3f\n", qPrintable(QString(naam).replace(u' ', u'_')), d / 1e6);
+        if (d > 0)
+            std::printf("draad %s %.3f\n", qPrintable(QString(naam).replace(u' ', u'_')), d / 1e6);
     }
     w.stap(ScreenId::frmStart, "cmdAan", ScreenId::frmStart, 500);
 
@@ -270,7 +285,8 @@ int wandeling(int argc, char** argv) {
     w.stap(ScreenId::frmMenu4, "cmdInfo", ScreenId::frmInfo);
     w.stap(ScreenId::frmInfo, "cmdEinde", ScreenId::frmMenu4);
     w.stap(ScreenId::frmMenu4, "cmdMenu1", ScreenId::frmLijst, 200);
-    if (auto* zoek = w.control(ScreenId::frmLijst, "cboZoek")) QTest::keyClicks(zoek, QStringLiteral("viool"));
+    if (auto* zoek = w.control(ScreenId::frmLijst, "cboZoek"))
+        QTest::keyClicks(zoek, QStringLiteral("viool"));
     w.klik(w.control(ScreenId::frmLijst, "cmdZoek"));
     w.stap(ScreenId::frmLijst, "cmdHelp", ScreenId::frmHelp);
     w.stap(ScreenId::frmHelp, "cmdEinde", ScreenId::frmLijst);
@@ -293,19 +309,24 @@ int wandeling(int argc, char** argv) {
     w.stap(ScreenId::frmKwis1b, "cmdLijst", ScreenId::frmLijst, 200);
     w.stap(ScreenId::frmLijst, "cmdEinde", ScreenId::frmKwis1b);
     w.stap(ScreenId::frmKwis1b, "cmdEinde", ScreenId::frmKwis2);
-    const ScreenId lezen[] = {ScreenId::frmKwis2, ScreenId::frmKwis3, ScreenId::frmKwis4,
-                              ScreenId::frmKwis5, ScreenId::frmKwis6, ScreenId::frmKwis7, ScreenId::frmKwis1};
-    for (int i = 0; i + 1 < 7; ++i) w.oefening(lezen[i], lezen[i + 1], 40);
+    const ScreenId lezen[] = {ScreenId::frmKwis2, ScreenId::frmKwis3, ScreenId::frmKwis4, ScreenId::frmKwis5,
+                              ScreenId::frmKwis6, ScreenId::frmKwis7, ScreenId::frmKwis1};
+    for (int i = 0; i + 1 < 7; ++i)
+        w.oefening(lezen[i], lezen[i + 1], 40);
     // Listening: every fragment is given time to sound.
     w.stap(ScreenId::frmKwis1, "Command1", ScreenId::frmKwis8, 300);
-    const ScreenId luisteren[] = {ScreenId::frmKwis8,  ScreenId::frmKwis9,  ScreenId::frmKwis10, ScreenId::frmKwis11,
-                                  ScreenId::frmKwis12, ScreenId::frmKwis13, ScreenId::frmKwis1};
-    for (int i = 0; i + 1 < 7; ++i) w.oefening(luisteren[i], luisteren[i + 1], 300);
+    const ScreenId luisteren[] = {ScreenId::frmKwis8,  ScreenId::frmKwis9,  ScreenId::frmKwis10,
+                                  ScreenId::frmKwis11, ScreenId::frmKwis12, ScreenId::frmKwis13,
+                                  ScreenId::frmKwis1};
+    for (int i = 0; i + 1 < 7; ++i)
+        w.oefening(luisteren[i], luisteren[i + 1], 300);
     // Looking.
     w.stap(ScreenId::frmKwis1, "cmdMenu2", ScreenId::frmKwis14);
-    const ScreenId kijken[] = {ScreenId::frmKwis14, ScreenId::frmKwis15, ScreenId::frmKwis16, ScreenId::frmKwis17,
-                               ScreenId::frmKwis18, ScreenId::frmKwis19, ScreenId::frmKwis1};
-    for (int i = 0; i + 1 < 7; ++i) w.oefening(kijken[i], kijken[i + 1], 60);
+    const ScreenId kijken[] = {ScreenId::frmKwis14, ScreenId::frmKwis15, ScreenId::frmKwis16,
+                               ScreenId::frmKwis17, ScreenId::frmKwis18, ScreenId::frmKwis19,
+                               ScreenId::frmKwis1};
+    for (int i = 0; i + 1 < 7; ++i)
+        w.oefening(kijken[i], kijken[i + 1], 60);
     w.stap(ScreenId::frmKwis1, "cmdEinde", ScreenId::frmMenu4);
     w.stap(ScreenId::frmMenu4, "cmdEinde", ScreenId::frmStart);
     // The way out with the results.
@@ -343,13 +364,15 @@ double tijdTot(const QString& programma, const QStringList& args, const QByteArr
     QByteArray uit;
     double ms = -1;
     while (p.state() != QProcess::NotRunning || p.bytesAvailable()) {
-        if (!p.waitForReadyRead(20000) && p.state() == QProcess::NotRunning && !p.bytesAvailable()) break;
+        if (!p.waitForReadyRead(20000) && p.state() == QProcess::NotRunning && !p.bytesAvailable())
+            break;
         uit += p.readAllStandardOutput();
         if (uit.contains(teken)) {
             ms = (nowNs() - t0) / 1e6;
             break;
         }
-        if (nowNs() - t0 > 20000000000LL) break;
+        if (nowNs() - t0 > 20000000000LL)
+            break;
     }
     p.terminate();
     if (!p.waitForFinished(3000)) {
@@ -368,7 +391,8 @@ long echtProgramma(const QString& exe, long* hwm) {
     p.setProcessEnvironment(env);
     p.setStandardErrorFile(QProcess::nullDevice());
     p.start(exe, {});
-    if (!p.waitForStarted(5000)) return 0;
+    if (!p.waitForStarted(5000))
+        return 0;
     const QString pid = QString::number(p.processId());
     long rss = 0;
     bool getoond = false;
@@ -376,9 +400,12 @@ long echtProgramma(const QString& exe, long* hwm) {
     t.start();
     while (p.state() != QProcess::NotRunning && t.elapsed() < 30000) {
         p.waitForReadyRead(10);
-        if (p.readAllStandardOutput().contains("getoond")) getoond = true;
-        if (getoond) rss = std::max(rss, statusKb(pid, "VmRSS"));
-        if (getoond) *hwm = std::max(*hwm, statusKb(pid, "VmHWM"));
+        if (p.readAllStandardOutput().contains("getoond"))
+            getoond = true;
+        if (getoond)
+            rss = std::max(rss, statusKb(pid, "VmRSS"));
+        if (getoond)
+            *hwm = std::max(*hwm, statusKb(pid, "VmHWM"));
     }
     p.waitForFinished(3000);
     return rss;
@@ -397,8 +424,11 @@ int ouder(int runs) {
     QTemporaryFile cfg;
     kiesScherm(cfg);
     const QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    std::printf("platform: %s%s; load now: %s\n", qPrintable(env.value(QStringLiteral("QT_QPA_PLATFORM"), "xcb")),
-                env.contains(QStringLiteral("DISPLAY")) ? qPrintable(QStringLiteral(" on ") + env.value(QStringLiteral("DISPLAY"))) : "",
+    std::printf("platform: %s%s; load now: %s\n",
+                qPrintable(env.value(QStringLiteral("QT_QPA_PLATFORM"), "xcb")),
+                env.contains(QStringLiteral("DISPLAY"))
+                    ? qPrintable(QStringLiteral(" on ") + env.value(QStringLiteral("DISPLAY")))
+                    : "",
                 [] {
                     QFile f(QStringLiteral("/proc/loadavg"));
                     f.open(QIODevice::ReadOnly);
@@ -415,16 +445,20 @@ int ouder(int runs) {
     for (int i = 0; i < runs; ++i) {
         const double a = tijdTot(exe, {}, "getoond", progEnv);
         const double b = tijdTot(vloerExe, {}, "getoond", env);
-        if (a < 0 || b < 0) continue;
+        if (a < 0 || b < 0)
+            continue;
         prog.v.push_back(a);
         vloer.v.push_back(b);
         ratio.v.push_back(a / b);
     }
-    std::printf("\nstart-up to the first painted window (%zu interleaved pairs; process start to paint, from outside)\n",
+    std::printf("\nstart-up to the first painted window (%zu interleaved pairs; process start to paint, from "
+                "outside)\n",
                 ratio.v.size());
     std::printf("  %-30s %8s %8s %8s\n", "", "min", "median", "max");
-    std::printf("  %-30s %6.1f ms %6.1f ms %6.1f ms\n", "program (splash)", prog.min(), prog.median(), prog.max());
-    std::printf("  %-30s %6.1f ms %6.1f ms %6.1f ms\n", "minimal Qt window", vloer.min(), vloer.median(), vloer.max());
+    std::printf("  %-30s %6.1f ms %6.1f ms %6.1f ms\n", "program (splash)", prog.min(), prog.median(),
+                prog.max());
+    std::printf("  %-30s %6.1f ms %6.1f ms %6.1f ms\n", "minimal Qt window", vloer.min(), vloer.median(),
+                vloer.max());
     std::printf("  %-30s %7.2fx %7.2fx %7.2fx   target <= 1.30x: %s\n", "ratio, pair by pair", ratio.min(),
                 ratio.median(), ratio.max(), ratio.median() <= 1.3 ? "met" : "NOT met");
 
@@ -439,7 +473,8 @@ int ouder(int runs) {
     p.setProcessEnvironment(env);
     p.setStandardErrorFile(QProcess::nullDevice());
     p.start(g_self, {QStringLiteral("--kind=wandeling")});
-    if (!p.waitForStarted(5000)) return 1;
+    if (!p.waitForStarted(5000))
+        return 1;
     const QString pid = QString::number(p.processId());
     long piekBuiten = 0;
     QByteArray uit;
@@ -447,17 +482,21 @@ int ouder(int runs) {
         p.waitForReadyRead(5);
         uit += p.readAllStandardOutput();
         piekBuiten = std::max(piekBuiten, statusKb(pid, "VmRSS"));
-        if (uit.contains("fouten")) piekBuiten = std::max(piekBuiten, statusKb(pid, "VmHWM"));
+        if (uit.contains("fouten"))
+            piekBuiten = std::max(piekBuiten, statusKb(pid, "VmHWM"));
     }
     uit += p.readAllStandardOutput();
     std::map<QByteArray, QByteArray> f;
-    std::printf("\nwalk through every screen (in the bench process, which runs the program's own start-up)\n");
+    std::printf(
+        "\nwalk through every screen (in the bench process, which runs the program's own start-up)\n");
     for (const QByteArray& l : uit.split('\n')) {
         const int sp = l.indexOf(' ');
-        if (sp < 0) continue;
+        if (sp < 0)
+            continue;
         if (l.startsWith("timer ")) {
             const QList<QByteArray> d = l.split(' ');
-            std::printf("    timer events on %-30s %4s in 20 s\n", d.value(1).constData(), d.value(2).constData());
+            std::printf("    timer events on %-30s %4s in 20 s\n", d.value(1).constData(),
+                        d.value(2).constData());
             continue;
         }
         if (l.startsWith("draad ")) {
@@ -472,14 +511,15 @@ int ouder(int runs) {
     const double idle = f["idle"].toDouble();
     // The target is the real program's, seen from outside; the bench process
     // carries the test library and the walk's code on top.
-    std::printf("  start screen, tune playing, real program: %6.1f MiB resident   target <= 90: %s\n", mib(echt),
-                echt > 0 && mib(echt) <= 90 ? "met" : "NOT met");
-    std::printf("  start screen, tune playing (state %s), bench process: %6.1f MiB resident\n", f["tune"].constData(),
-                start);
+    std::printf("  start screen, tune playing, real program: %6.1f MiB resident   target <= 90: %s\n",
+                mib(echt), echt > 0 && mib(echt) <= 90 ? "met" : "NOT met");
+    std::printf("  start screen, tune playing (state %s), bench process: %6.1f MiB resident\n",
+                f["tune"].constData(), start);
     std::printf("  peak over the walk (VmHWM):          %6.1f MiB resident   target <= 120: %s\n", piek,
                 piek <= 120 ? "met" : "NOT met");
-    std::printf("  idle, start screen, music off, name box focused, 20 s: %6.3f %% of a core  target <= 0.1: %s\n", idle,
-                idle <= 0.1 ? "met" : "NOT met");
+    std::printf(
+        "  idle, start screen, music off, name box focused, 20 s: %6.3f %% of a core  target <= 0.1: %s\n",
+        idle, idle <= 0.1 ? "met" : "NOT met");
     std::printf("  (%s steps, %s of them went wrong)\n", f["stappen"].constData(), f["fouten"].constData());
     return 0;
 }
@@ -489,7 +529,8 @@ int ouder(int runs) {
 int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const QByteArray a(argv[i]);
-        if (a == "--kind=wandeling") return wandeling(argc, argv);
+        if (a == "--kind=wandeling")
+            return wandeling(argc, argv);
     }
     g_self = QString::fromLocal8Bit(argv[0]);
     QCoreApplication app(argc, argv);

@@ -2,10 +2,10 @@
 // How fast the glossary's list follows the typing: from a typed letter to the
 // list scrolled and repainted, at the shipped list (or 650 generated words)
 // and at 100,000 generated words. Targets: median under 5 ms and under 16 ms.
-#include "benchkit.h"
 #include "app/dialogs.h"
 #include "app/paths.h"
 #include "app/screenhost.h"
+#include "benchkit.h"
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>

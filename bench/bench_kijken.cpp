@@ -6,10 +6,10 @@
 //   bench_kijken [rondes]      default: 30 rounds of ten items
 // Without the note pictures in the content folder, stand-ins of the same size
 // are written to a temporary folder, and the figures say so.
-#include "benchkit.h"
 #include "app/paths.h"
 #include "app/screenhost.h"
 #include "app/widgets.h"
+#include "benchkit.h"
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -30,30 +30,37 @@ using benchkit::nowNs;
 benchkit::Verfteller g_verf;
 
 // Pending events delivered: the dirty parts of the window are painted.
-void paint() { QCoreApplication::processEvents(); }
+void paint() {
+    QCoreApplication::processEvents();
+}
 
 // A copy of the question file with stand-in pictures for every picture it names.
 bool maakVervanging(QTemporaryDir& dir) {
     QFile f(QStringLiteral("Data/vragen8.txt"));
-    if (!dir.isValid() || !f.open(QIODevice::ReadOnly)) return false;
+    if (!dir.isValid() || !f.open(QIODevice::ReadOnly))
+        return false;
     const QByteArray inhoud = f.readAll();
     QDir(dir.path()).mkpath(QStringLiteral("Data"));
     QFile kopie(dir.path() + QStringLiteral("/Data/vragen8.txt"));
-    if (!kopie.open(QIODevice::WriteOnly)) return false;
+    if (!kopie.open(QIODevice::WriteOnly))
+        return false;
     kopie.write(inhoud);
     kopie.close();
     for (const QByteArray& regel : inhoud.split('\n'))
         for (const QByteArray& veld : regel.trimmed().split('|')) {
-            if (!veld.endsWith(".svg")) continue;
+            if (!veld.endsWith(".svg"))
+                continue;
             const QString pad = dir.path() + u'/' + QString::fromLatin1(veld);
             QDir().mkpath(QFileInfo(pad).path());
             QFile svg(pad);
-            if (!svg.open(QIODevice::WriteOnly)) return false;
+            if (!svg.open(QIODevice::WriteOnly))
+                return false;
             QByteArray lijnen;
             for (int y = 40; y <= 80; y += 10)
-                lijnen += "<line x1=\"0\" x2=\"48\" y1=\"" + QByteArray::number(y) + "\" y2=\"" + QByteArray::number(y) +
-                          "\" stroke=\"black\"/>";
-            svg.write("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"48\" height=\"120\" viewBox=\"0 0 48 120\">" +
+                lijnen += "<line x1=\"0\" x2=\"48\" y1=\"" + QByteArray::number(y) + "\" y2=\"" +
+                          QByteArray::number(y) + "\" stroke=\"black\"/>";
+            svg.write("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"48\" height=\"120\" viewBox=\"0 0 "
+                      "48 120\">" +
                       lijnen + "<ellipse cx=\"24\" cy=\"65\" rx=\"6.5\" ry=\"4.8\"/></svg>");
         }
     return QDir::setCurrent(dir.path());
@@ -69,7 +76,8 @@ Meting meet(ScreenId id, int rondes) {
     Meting m;
     auto& host = ScreenHost::instance();
     Screen* s = host.open(id);
-    if (!s) return m;
+    if (!s)
+        return m;
     paint();
     auto* vak = s->findChild<QLineEdit*>(QStringLiteral("txtAntwoord"));
     auto* controle = s->findChild<QPushButton*>(QStringLiteral("cmdControle"));
@@ -80,7 +88,8 @@ Meting meet(ScreenId id, int rondes) {
         const bool alles = r % 2 == 1; // every other round: the whole window
         auto verf = [&] {
             paint();
-            if (alles) s->repaint();
+            if (alles)
+                s->repaint();
         };
         for (int k = 1; k <= 10; ++k) {
             // Half right, half wrong: both verdicts are painted.
@@ -92,7 +101,8 @@ Meting meet(ScreenId id, int rondes) {
             verf();
             (alles ? m.controleAlles : m.controle).push_back((nowNs() - t0) / 1e6);
             m.zonderVerf += g_verf.n == geverfd;
-            if (k == 10) break; // the round is over: NOG EENS
+            if (k == 10)
+                break; // the round is over: NOG EENS
             geverfd = g_verf.n;
             t0 = nowNs();
             volgende->click();
@@ -100,7 +110,8 @@ Meting meet(ScreenId id, int rondes) {
             (alles ? m.volgendeAlles : m.volgende).push_back((nowNs() - t0) / 1e6);
             m.zonderVerf += g_verf.n == geverfd;
         }
-        if (!nogEens->isVisible()) volgende->click(); // the bass-clef screen ends through VOLGENDE
+        if (!nogEens->isVisible())
+            volgende->click(); // the bass-clef screen ends through VOLGENDE
         nogEens->click();
         paint();
     }
@@ -131,14 +142,16 @@ int main(int argc, char* argv[]) {
     setDialogs(&stil);
     ScreenHost::instance().loadHidden(ScreenId::frmStart);
 
-    std::printf("note pictures: %s\n", echt ? "the shipped ones" : "stand-ins of the same size (none shipped yet)");
+    std::printf("note pictures: %s\n",
+                echt ? "the shipped ones" : "stand-ins of the same size (none shipped yet)");
     for (ScreenId id : {ScreenId::frmKwis17, ScreenId::frmKwis19}) {
         const Meting m = meet(id, rondes);
         if (m.controle.empty()) {
             std::fprintf(stderr, "%s bestaat niet in deze build\n", qPrintable(screenName(id)));
             return 1;
         }
-        if (m.zonderVerf) std::printf("warning: %d steps painted nothing\n", m.zonderVerf);
+        if (m.zonderVerf)
+            std::printf("warning: %d steps painted nothing\n", m.zonderVerf);
         std::printf("%s JUIST ? -> verdict painted:   median %.3f ms (n=%zu)\n", qPrintable(screenName(id)),
                     median(m.controle), m.controle.size());
         std::printf("%s VOLGENDE -> next staff painted: median %.3f ms (n=%zu)\n", qPrintable(screenName(id)),

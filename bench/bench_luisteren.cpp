@@ -7,10 +7,10 @@
 // Run from the content folder. Pictures and fragments that are not there yet
 // are replaced by stand-ins in a temporary copy: drawings of a similar weight
 // and an 8-second MP3 (or MIDI, WAV) per fragment; the output says how many.
-#include "benchkit.h"
 #include "app/paths.h"
 #include "app/screenhost.h"
 #include "app/widgets.h"
+#include "benchkit.h"
 #include "quiz/fragmenten.h"
 #include "quiz/questionfile.h"
 #include "sound/audiooutput.h"
@@ -26,8 +26,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <random>
 #include <cstdio>
+#include <random>
 #include <sndfile.h>
 #include <vector>
 
@@ -48,13 +48,19 @@ struct Verf : QObject {
     }
 } g_verf;
 
-double hoogste(const std::vector<double>& v) { return v.empty() ? 0 : *std::max_element(v.begin(), v.end()); }
+double hoogste(const std::vector<double>& v) {
+    return v.empty() ? 0 : *std::max_element(v.begin(), v.end());
+}
 
 // A stand-in drawing with about as many shapes as an instrument picture.
 QByteArray standInSvg(int b, int h) {
-    QByteArray s = QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%2\">").arg(b).arg(h).toUtf8();
+    QByteArray s = QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%2\">")
+                       .arg(b)
+                       .arg(h)
+                       .toUtf8();
     for (int i = 0; i < 60; ++i)
-        s += QStringLiteral("<path d=\"M%1 %2 q 20 -30 40 0 t 40 0 l -10 30 z\" fill=\"#%3\" stroke=\"#333\" stroke-width=\"2\"/>")
+        s += QStringLiteral("<path d=\"M%1 %2 q 20 -30 40 0 t 40 0 l -10 30 z\" fill=\"#%3\" stroke=\"#333\" "
+                            "stroke-width=\"2\"/>")
                  .arg(10 + (i * 37) % (b - 60))
                  .arg(20 + (i * 53) % (h - 40))
                  .arg(0x402010 + i * 0x030507, 6, 16, QChar(u'0'))
@@ -70,13 +76,15 @@ bool standInPcm(const QString& pad, bool mp3) {
     info.channels = 2;
     info.format = mp3 ? (SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III) : (SF_FORMAT_WAV | SF_FORMAT_PCM_16);
     SNDFILE* f = sf_open(QFile::encodeName(pad).constData(), SFM_WRITE, &info);
-    if (!f) return false;
+    if (!f)
+        return false;
     std::vector<float> s(std::size_t(8 * info.samplerate) * 2);
     for (std::size_t i = 0; i < s.size() / 2; ++i) {
         const double t = double(i) / info.samplerate;
         const double toon = std::fmod(t, 1.0);
         double v = 0;
-        for (int k = 1; k <= 5; ++k) v += std::sin(2 * M_PI * 220 * k * t) / k;
+        for (int k = 1; k <= 5; ++k)
+            v += std::sin(2 * M_PI * 220 * k * t) / k;
         s[2 * i] = s[2 * i + 1] = float(0.25 * v * std::exp(-3 * toon));
     }
     sf_writef_float(f, s.data(), sf_count_t(s.size() / 2));
@@ -90,7 +98,8 @@ QByteArray standInMidi() {
     auto varLen = [&](quint32 v) {
         QByteArray b;
         b.prepend(char(v & 0x7f));
-        while (v >>= 7) b.prepend(char((v & 0x7f) | 0x80));
+        while (v >>= 7)
+            b.prepend(char((v & 0x7f) | 0x80));
         t += b;
     };
     t += QByteArray("\x00\xc0\x38", 3);
@@ -119,16 +128,19 @@ struct Inhoud {
         const QDir uit(dir.path());
         uit.mkpath("Data");
         for (const char* f : {"vragen3.txt", "vragen5.txt"})
-            if (!QFile::copy(bron + "/Data/" + f, dir.path() + "/Data/" + f)) return false;
-        for (const auto& [bestand, velden] :
-             {std::pair{"vragen3.txt", std::array{10, 11, 12, 13}}, std::pair{"vragen5.txt", std::array{5, 6, 7, 8}}}) {
+            if (!QFile::copy(bron + "/Data/" + f, dir.path() + "/Data/" + f))
+                return false;
+        for (const auto& [bestand, velden] : {std::pair{"vragen3.txt", std::array{10, 11, 12, 13}},
+                                              std::pair{"vragen5.txt", std::array{5, 6, 7, 8}}}) {
             for (int k = 1; k <= 10; ++k) {
                 const QuestionLine q = ReadQuestionLine(dir.path() + "/Data/" + bestand, k);
                 for (int v : velden) {
                     const QString pad = paths::vraagBeeld(q.field(v));
-                    if (QFile::exists(dir.path() + "/" + pad)) continue;
+                    if (QFile::exists(dir.path() + "/" + pad))
+                        continue;
                     uit.mkpath(QFileInfo(pad).path());
-                    if (QFile::copy(bron + "/" + pad, dir.path() + "/" + pad)) ++echteBeelden;
+                    if (QFile::copy(bron + "/" + pad, dir.path() + "/" + pad))
+                        ++echteBeelden;
                     else {
                         QFile f(dir.path() + "/" + pad);
                         f.open(QIODevice::WriteOnly);
@@ -179,7 +191,8 @@ Meting meet(ScreenId id, int rondes) {
         for (int k = 1; k <= 10; ++k) {
             klikOp(s->findChild<Picture*>(QStringLiteral("img%1").arg(k % 4 + 1)));
             QCoreApplication::processEvents();
-            if (k == 10) break;
+            if (k == 10)
+                break;
             const int beeldenVoor = g_verf.beelden;
             // A child clicks at any moment of the device's period; without
             // this the loop locks to the device's rhythm (it waits for a first
@@ -190,12 +203,15 @@ Meting meet(ScreenId id, int rondes) {
             const qint64 t1 = nowNs();
             QCoreApplication::processEvents();
             const double verf = (nowNs() - t0) / 1e6;
-            if (g_verf.beelden - beeldenVoor < 4) ++m.zonderBeelden;
+            if (g_verf.beelden - beeldenVoor < 4)
+                ++m.zonderBeelden;
             // Play ran at the end of the handler: click to first sample is at
             // most the handler's time plus Play to first sample.
-            for (int w = 0; w < 1000 && speler.lastStartLatencyMs() < 0; ++w) QThread::usleep(500);
+            for (int w = 0; w < 1000 && speler.lastStartLatencyMs() < 0; ++w)
+                QThread::usleep(500);
             const double lat = speler.lastStartLatencyMs();
-            if (lat < 0) ++m.stil;
+            if (lat < 0)
+                ++m.stil;
             const double hoorbaar = (t1 - t0) / 1e6 + lat;
             if (r == 0 && k == 1) {
                 m.eersteVerf = verf;
@@ -203,7 +219,8 @@ Meting meet(ScreenId id, int rondes) {
             }
             m.verf.push_back(verf);
             m.handler.push_back((t1 - t0) / 1e6);
-            if (lat >= 0) m.hoorbaar.push_back(hoorbaar);
+            if (lat >= 0)
+                m.hoorbaar.push_back(hoorbaar);
         }
         volgende->click();
         nogEens->click();
@@ -240,22 +257,28 @@ int main(int argc, char* argv[]) {
     app.installEventFilter(&g_verf);
     ScreenHost::instance().loadHidden(ScreenId::frmStart);
 
-    std::printf("content: %d real pictures, %d stand-ins; %d real fragments, %d stand-ins (%s)\n", inhoud.echteBeelden,
-                inhoud.nepBeelden, inhoud.echteKlanken, inhoud.nepKlanken, inhoud.mp3 ? "MP3" : "WAV as .mp3");
+    std::printf("content: %d real pictures, %d stand-ins; %d real fragments, %d stand-ins (%s)\n",
+                inhoud.echteBeelden, inhoud.nepBeelden, inhoud.echteKlanken, inhoud.nepKlanken,
+                inhoud.mp3 ? "MP3" : "WAV as .mp3");
     std::printf("audio: driver %s, buffer %d frames (%.1f ms on top of every first sample)\n",
-                qPrintable(out.driverName()), out.bufferFrames(), out.bufferFrames() * 1000.0 / sound::kSampleRate);
+                qPrintable(out.driverName()), out.bufferFrames(),
+                out.bufferFrames() * 1000.0 / sound::kSampleRate);
     constexpr int kRondes = 8;
     for (ScreenId id : {ScreenId::frmKwis10, ScreenId::frmKwis12}) {
         const Meting m = meet(id, kRondes);
-        std::printf("%s, VOLGENDE -> next item painted with its pictures: median %.2f ms, worst %.2f ms, first %.2f ms "
+        std::printf("%s, VOLGENDE -> next item painted with its pictures: median %.2f ms, worst %.2f ms, "
+                    "first %.2f ms "
                     "(n=%zu)\n",
                     qPrintable(screenName(id)), median(m.verf), hoogste(m.verf), m.eersteVerf, m.verf.size());
-        std::printf("%s, VOLGENDE -> first audible sample:               median %.2f ms, worst %.2f ms, first %.2f ms "
+        std::printf("%s, VOLGENDE -> first audible sample:               median %.2f ms, worst %.2f ms, "
+                    "first %.2f ms "
                     "(n=%zu; handler alone %.2f ms)\n",
                     qPrintable(screenName(id)), median(m.hoorbaar), hoogste(m.hoorbaar), m.eersteHoorbaar,
                     m.hoorbaar.size(), median(m.handler));
-        if (m.zonderBeelden) std::printf("  warning: %d steps painted fewer than four pictures\n", m.zonderBeelden);
-        if (m.stil) std::printf("  warning: %d fragments never sounded\n", m.stil);
+        if (m.zonderBeelden)
+            std::printf("  warning: %d steps painted fewer than four pictures\n", m.zonderBeelden);
+        if (m.stil)
+            std::printf("  warning: %d fragments never sounded\n", m.stil);
     }
     return 0;
 }

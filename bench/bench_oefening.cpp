@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The exercise cycle on frmKwis2 at 1920 × 1080: answer click to feedback
-// painted, and VOLGENDE to the next item painted (the dirty parts, as the program paints), beside the floor (a minimal
-// full-screen widget asked to paint once). Prints medians in milliseconds.
-#include "benchkit.h"
+// painted, and VOLGENDE to the next item painted (the dirty parts, as the program paints), beside the floor
+// (a minimal full-screen widget asked to paint once). Prints medians in milliseconds.
 #include "app/dialogs.h"
 #include "app/paths.h"
 #include "app/screenhost.h"
 #include "app/widgets.h"
+#include "benchkit.h"
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -26,7 +26,9 @@ benchkit::Verfteller g_verf;
 
 // Pending events delivered: the dirty parts of the window are painted, as the
 // program would paint them.
-void paint(QWidget*) { QCoreApplication::processEvents(); }
+void paint(QWidget*) {
+    QCoreApplication::processEvents();
+}
 
 // The whole window painted again, for comparison.
 void paintAll(QWidget* w) {
@@ -93,18 +95,23 @@ int main(int argc, char* argv[]) {
             t0 = nowNs();
             volgendeKnop->click();
             alles ? paintAll(s) : paint(s);
-            if (k < 10) (alles ? volgendeAlles : volgende).push_back((nowNs() - t0) / 1e6);
+            if (k < 10)
+                (alles ? volgendeAlles : volgende).push_back((nowNs() - t0) / 1e6);
             zonderVerf += g_verf.n == verf;
         }
         nogEens->click();
         paint(s);
     }
 
-    if (zonderVerf) std::printf("warning: %d steps painted nothing\n", zonderVerf);
-    std::printf("floor (minimal widget, 1920x1080 repaint): median %.3f ms (n=%zu)\n", median(floor), floor.size());
-    std::printf("answer click -> feedback painted:        median %.3f ms (n=%zu)\n", median(antwoord), antwoord.size());
-    std::printf("VOLGENDE -> next item painted:           median %.3f ms (n=%zu)\n", median(volgende), volgende.size());
-    std::printf("  the same, whole window repainted:      answer %.3f ms, VOLGENDE %.3f ms\n", median(antwoordAlles),
-                median(volgendeAlles));
+    if (zonderVerf)
+        std::printf("warning: %d steps painted nothing\n", zonderVerf);
+    std::printf("floor (minimal widget, 1920x1080 repaint): median %.3f ms (n=%zu)\n", median(floor),
+                floor.size());
+    std::printf("answer click -> feedback painted:        median %.3f ms (n=%zu)\n", median(antwoord),
+                antwoord.size());
+    std::printf("VOLGENDE -> next item painted:           median %.3f ms (n=%zu)\n", median(volgende),
+                volgende.size());
+    std::printf("  the same, whole window repainted:      answer %.3f ms, VOLGENDE %.3f ms\n",
+                median(antwoordAlles), median(volgendeAlles));
     return 0;
 }

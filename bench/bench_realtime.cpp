@@ -32,16 +32,14 @@ constexpr std::size_t kMaxCallbacks = 1 << 20;
 std::vector<std::int64_t> g_times(kMaxCallbacks);
 std::atomic<std::size_t> g_count{0};
 
-void observe(std::int64_t ns)
-{
+void observe(std::int64_t ns) {
     const std::size_t i = g_count.fetch_add(1, std::memory_order_relaxed);
     if (i < kMaxCallbacks)
         g_times[i] = ns;
 }
 
 // Drops the file from the page cache, so the next read goes to the disk.
-void evict(const QString& path)
-{
+void evict(const QString& path) {
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
     if (fd < 0)
         return;
@@ -50,8 +48,7 @@ void evict(const QString& path)
     ::close(fd);
 }
 
-QStringList filesIn(const QString& folder, const QStringList& patterns)
-{
+QStringList filesIn(const QString& folder, const QStringList& patterns) {
     QStringList out;
     for (const QString& name : QDir(folder).entryList(patterns, QDir::Files, QDir::Name))
         out << QDir(folder).absoluteFilePath(name);
@@ -60,12 +57,12 @@ QStringList filesIn(const QString& folder, const QStringList& patterns)
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const int changes = argc > 1 ? std::max(1, std::atoi(argv[1])) : 240;
     const QStringList fragments = filesIn(QStringLiteral("Geluid2"), {QStringLiteral("*.mp3")});
-    const QStringList anthems = filesIn(QStringLiteral("Geluid3"), {QStringLiteral("*.mid"), QStringLiteral("*.wav")});
+    const QStringList anthems =
+        filesIn(QStringLiteral("Geluid3"), {QStringLiteral("*.mid"), QStringLiteral("*.wav")});
     const QStringList tunes = filesIn(QStringLiteral("Geluid"), {QStringLiteral("*.mid")});
     if (fragments.isEmpty() || anthems.isEmpty() || tunes.isEmpty()) {
         std::fprintf(stderr, "run from the content folder: Geluid, Geluid2 and Geluid3 are needed\n");
@@ -78,8 +75,8 @@ int main(int argc, char** argv)
     const QString font = out.soundfontPath();
     MediaPlayer& tune = muziek::mediaPlayer1();
     MediaPlayer& fragment = muziek::mediaPlayer2();
-    std::printf("driver %s, buffer %d frames, soundfont %s\n", qPrintable(out.driverName()), out.bufferFrames(),
-                qPrintable(font));
+    std::printf("driver %s, buffer %d frames, soundfont %s\n", qPrintable(out.driverName()),
+                out.bufferFrames(), qPrintable(font));
 
     std::mt19937 random(24);
     auto between = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };

@@ -4,11 +4,11 @@
 // floor: a minimal Qt Widgets window of the same size, shown and painted in
 // the same run.
 //   bench_schermen [rondes] [BxH]      defaults: 30 rounds, 1920x1080
-#include "benchkit.h"
 #include "app/dialogs.h"
 #include "app/paths.h"
 #include "app/screenhost.h"
 #include "app/sharedstate.h"
+#include "benchkit.h"
 #include "sound/muziek.h"
 #include <QAbstractButton>
 #include <QApplication>
@@ -36,7 +36,8 @@ using benchkit::nowNs;
 struct PaintWatch : QObject {
     QSet<QWidget*> windows;
     bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() == QEvent::Paint && o->isWidgetType()) windows.insert(static_cast<QWidget*>(o)->window());
+        if (e->type() == QEvent::Paint && o->isWidgetType())
+            windows.insert(static_cast<QWidget*>(o)->window());
         return false;
     }
 };
@@ -52,15 +53,17 @@ qint64 start() {
 // paint for that window has run; the whole window is painted in that one pass.
 qint64 painted(QWidget* w) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    if (!w) return nowNs();
+    if (!w)
+        return nowNs();
     const qint64 guard = nowNs() + 2000000000LL;
     QCoreApplication::processEvents();
-    while (!g_watch->windows.contains(w->window()) && nowNs() < guard) QCoreApplication::processEvents();
+    while (!g_watch->windows.contains(w->window()) && nowNs() < guard)
+        QCoreApplication::processEvents();
     return nowNs();
 }
 
 class Stil : public Dialogs {
-public:
+  public:
     bool jaNee(QWidget*, const QString&, const QString&) override { return false; }
     void ok(QWidget*, const QString&, const QString&) override {}
 };
@@ -70,13 +73,15 @@ struct Floor : QWidget {
 };
 
 double median(std::vector<double> v) {
-    if (v.empty()) return 0;
+    if (v.empty())
+        return 0;
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
 }
 
 double p90(std::vector<double> v) {
-    if (v.empty()) return 0;
+    if (v.empty())
+        return 0;
     std::sort(v.begin(), v.end());
     return v[std::min(v.size() - 1, v.size() * 9 / 10)];
 }
@@ -84,14 +89,16 @@ double p90(std::vector<double> v) {
 // The floor that fits a transition: a new window while the old one stays
 // hidden, a new window in place of one just closed, or a repaint in place.
 enum Vloer { NieuwVenster, InPlaatsVan, Hertekenen, AantalVloeren };
-const char* const kVloerNaam[] = {"new window, old one hidden", "new window, old one closed", "repaint in place"};
+const char* const kVloerNaam[] = {"new window, old one hidden", "new window, old one closed",
+                                  "repaint in place"};
 
 struct Meting {
     std::vector<std::string> volgorde;
     std::map<std::string, std::vector<double>> tijden;
     std::map<std::string, Vloer> soort;
     void voegToe(const std::string& naam, double ms, Vloer v) {
-        if (!tijden.count(naam)) volgorde.push_back(naam);
+        if (!tijden.count(naam))
+            volgorde.push_back(naam);
         tijden[naam].push_back(ms);
         soort[naam] = v;
     }
@@ -103,7 +110,8 @@ bool g_fout = false;
 // Clicks a control of a screen and times it until the target screen is painted.
 void stap(const char* naam, ScreenId van, const char* control, ScreenId naar) {
     auto& host = ScreenHost::instance();
-    if (!host.isAvailable(naar)) return;
+    if (!host.isAvailable(naar))
+        return;
     Screen* s = host.current(van);
     QWidget* w = s ? s->findChild<QWidget*>(QString::fromLatin1(control)) : nullptr;
     if (!w || !w->isVisible() || !w->isEnabled()) {
@@ -156,7 +164,8 @@ void ronde() {
         // Back to a menu without timing it: the guide's own way back is not ours.
         start();
         host.open(S::frmMenu4);
-        if (Screen* g = host.current(S::frmLuisteren1)) host.close(g);
+        if (Screen* g = host.current(S::frmLuisteren1))
+            host.close(g);
         painted(host.current(S::frmMenu4));
     }
     stap("frmMenu4: Even testen -> frmKwis1", S::frmMenu4, "cmdMenu2", S::frmKwis1);
@@ -190,7 +199,8 @@ int main(int argc, char** argv) {
     const QStringList wh = maat.split(u'x');
     QTemporaryFile cfg;
     benchkit::offscreenScherm(cfg, wh.value(0).toInt(), wh.value(1).toInt(), true);
-    if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER")) qputenv("SDL_AUDIODRIVER", "dummy");
+    if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER"))
+        qputenv("SDL_AUDIODRIVER", "dummy");
     QApplication app(argc, argv);
     // Clicks at machine speed, each one taken.
     ScreenHost::instance().setKlok(ScreenHost::vlotteKlok());
@@ -238,8 +248,8 @@ int main(int argc, char** argv) {
     const bool katGeladen = kat && !kat->isEmpty();
     ScreenHost::instance().reset();
 
-    std::printf("Sonorijn: click to next screen painted, %d rounds, %s, offscreen platform%s\n", rondes, qPrintable(maat),
-                katGeladen ? "" : " (menu picture NOT found)");
+    std::printf("Sonorijn: click to next screen painted, %d rounds, %s, offscreen platform%s\n", rondes,
+                qPrintable(maat), katGeladen ? "" : " (menu picture NOT found)");
     std::printf("floor: a minimal QWidget window of the display's size, in the same run\n");
     for (int k = 0; k < AantalVloeren; ++k)
         std::printf("  %-40s %6.2f ms median\n", kVloerNaam[k], median(vloer[k]));
@@ -251,8 +261,8 @@ int main(int argc, char** argv) {
         const Vloer k = g_meting.soort[naam];
         const double v = median(vloer[k]);
         gehaald = gehaald && m < 16;
-        std::printf("%-40s %6.2f ms %6.2f ms %6.2f ms %5.1fx  %s\n", naam.c_str(), m, p90(t), v, v > 0 ? m / v : 0,
-                    kVloerNaam[k]);
+        std::printf("%-40s %6.2f ms %6.2f ms %6.2f ms %5.1fx  %s\n", naam.c_str(), m, p90(t), v,
+                    v > 0 ? m / v : 0, kVloerNaam[k]);
     }
     std::printf("target (every median under 16 ms): %s\n", gehaald && !g_fout ? "met" : "NOT met");
     return g_fout ? 1 : 0;

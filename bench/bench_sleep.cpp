@@ -4,9 +4,9 @@
 // same measurement on a bare window that only draws a dashed frame.
 //   bench_sleep              both 800x600 and 1920x1080
 //   bench_sleep 1920x1080    one display size
-#include "benchkit.h"
 #include "app/screenhost.h"
 #include "app/widgets.h"
+#include "benchkit.h"
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMouseEvent>
@@ -26,23 +26,26 @@ namespace {
 
 int tijd = 0;
 void muis(QWidget* w, QEvent::Type type, const QPointF& p, Qt::MouseButtons knoppen, Qt::MouseButton knop) {
-    qt_handleMouseEvent(w->windowHandle(), p, w->mapToGlobal(p), knoppen, knop, type, Qt::NoModifier, tijd += 16);
+    qt_handleMouseEvent(w->windowHandle(), p, w->mapToGlobal(p), knoppen, knop, type, Qt::NoModifier,
+                        tijd += 16);
 }
 
 class Tellers : public QObject {
-public:
+  public:
     int verven = 0;
     bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::Paint) ++verven;
+        if (e->type() == QEvent::Paint)
+            ++verven;
         return false;
     }
 };
 
 // The floor: a window that follows the pointer with a dashed frame, nothing else.
 class Kaal : public QWidget {
-public:
+  public:
     QRect kader{0, 0, 270, 61};
-protected:
+
+  protected:
     void mouseMoveEvent(QMouseEvent* e) override {
         QRect nieuw = kader;
         nieuw.moveCenter(e->position().toPoint());
@@ -56,8 +59,11 @@ protected:
         p.setPen(pen);
         p.drawRect(QRectF(kader).adjusted(1.5, 1.5, -1.5, -1.5));
     }
-private:
-    static QRegion ring(const QRect& r) { return QRegion(r.adjusted(-1, -1, 1, 1)) - QRegion(r.adjusted(4, 4, -4, -4)); }
+
+  private:
+    static QRegion ring(const QRect& r) {
+        return QRegion(r.adjusted(-1, -1, 1, 1)) - QRegion(r.adjusted(4, 4, -4, -4));
+    }
 };
 
 struct Cijfers {
@@ -138,7 +144,8 @@ Sleep meetScherm() {
     QCoreApplication::processEvents();
     if (qEnvironmentVariableIsSet("BENCH_DETAIL")) {
         for (size_t i = 0; i < ms.size(); ++i)
-            if (ms[i] > 3) std::printf("    move %zu: %.3f ms\n", i, ms[i]);
+            if (ms[i] > 3)
+                std::printf("    move %zu: %.3f ms\n", i, ms[i]);
     }
     uit.volgen = samenvatten(ms, t.verven);
 
@@ -146,7 +153,8 @@ Sleep meetScherm() {
     ms.clear();
     for (int n = 1; n <= 10; ++n) {
         const QPointF doel = midden(QStringLiteral("lbl%1A").arg(n));
-        muis(k7, QEvent::MouseButtonPress, op(midden(QStringLiteral("lbl%1").arg(n))), Qt::LeftButton, Qt::LeftButton);
+        muis(k7, QEvent::MouseButtonPress, op(midden(QStringLiteral("lbl%1").arg(n))), Qt::LeftButton,
+             Qt::LeftButton);
         QCoreApplication::processEvents();
         for (const QPointF& d : {doel, doel + QPointF(3, 2)}) {
             klok.start();
@@ -180,12 +188,16 @@ int meetEen(int argc, char** argv, const QString& maatTekst) {
     const Sleep sleep = meetScherm();
 
     std::printf("display %dx%d, pointer move to finished repaint (ms):\n", maat.width(), maat.height());
-    std::printf("  floor, bare window with a dashed frame   median %6.3f  p99 %6.3f  worst %6.3f  (%d moves, %d paints)\n",
+    std::printf("  floor, bare window with a dashed frame   median %6.3f  p99 %6.3f  worst %6.3f  (%d moves, "
+                "%d paints)\n",
                 kaal.mediaan, kaal.p99, kaal.slechtste, kaal.n, kaal.verven);
-    std::printf("  frmKwis7, outline following the pointer  median %6.3f  p99 %6.3f  worst %6.3f  (%d moves, %d paints)\n",
-                sleep.volgen.mediaan, sleep.volgen.p99, sleep.volgen.slechtste, sleep.volgen.n, sleep.volgen.verven);
-    std::printf("  frmKwis7, moves that judge a placement   median %6.3f  p99 %6.3f  worst %6.3f  (%d moves)\n",
-                sleep.oordelen.mediaan, sleep.oordelen.p99, sleep.oordelen.slechtste, sleep.oordelen.n);
+    std::printf("  frmKwis7, outline following the pointer  median %6.3f  p99 %6.3f  worst %6.3f  (%d moves, "
+                "%d paints)\n",
+                sleep.volgen.mediaan, sleep.volgen.p99, sleep.volgen.slechtste, sleep.volgen.n,
+                sleep.volgen.verven);
+    std::printf(
+        "  frmKwis7, moves that judge a placement   median %6.3f  p99 %6.3f  worst %6.3f  (%d moves)\n",
+        sleep.oordelen.mediaan, sleep.oordelen.p99, sleep.oordelen.slechtste, sleep.oordelen.n);
     std::printf("  target: median under 8 ms -> %s\n", sleep.volgen.mediaan < 8 ? "met" : "NOT MET");
     return sleep.volgen.mediaan < 8 ? 0 : 1;
 }
@@ -193,7 +205,8 @@ int meetEen(int argc, char** argv, const QString& maatTekst) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc > 1) return meetEen(argc, argv, QString::fromLocal8Bit(argv[1]));
+    if (argc > 1)
+        return meetEen(argc, argv, QString::fromLocal8Bit(argv[1]));
     int rc = 0;
     for (const char* maat : {"800x600", "1920x1080"}) {
         QProcess p;

@@ -4,10 +4,10 @@
 // the output sleeps for want of sound), CPU while the background tune plays,
 // soundfont load time and memory, and the longest stall of the UI thread while
 // the program starts its sound. Run from the content folder.
+#include "app/sharedstate.h"
 #include "sound/audiooutput.h"
 #include "sound/muziek.h"
 #include "sound/player.h"
-#include "app/sharedstate.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -19,15 +19,13 @@
 #include <ctime>
 #include <vector>
 
-static double cpuSeconds()
-{
+static double cpuSeconds() {
     timespec ts{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
     return double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
 }
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
 
     // 1. Start-up as the program does it, with a 1 ms timer standing in for the UI.
@@ -70,7 +68,8 @@ int main(int argc, char** argv)
         std::printf("silent because: %s\n", qPrintable(out.whySilent()));
     std::printf("soundfont load (first synth): %.1f ms, +%ld MB resident\n", out.soundfontLoadMs(),
                 out.soundfontMemoryKb() / 1024);
-    std::printf("UI thread: longest call %.2f ms, longest timer gap %.2f ms (1 ms timer, ending %.0f ms after start)\n",
+    std::printf("UI thread: longest call %.2f ms, longest timer gap %.2f ms (1 ms timer, ending %.0f ms "
+                "after start)\n",
                 worstCall, worstGap, worstGapAt);
 
     // 2. CPU while the background tune plays (after the stall measurement).
@@ -100,8 +99,8 @@ int main(int argc, char** argv)
             std::printf("%-44s no sound in %d runs\n", what, runs);
             return;
         }
-        std::printf("%-44s median %6.2f ms, worst %6.2f ms (%zu of %d runs; device buffer %.1f ms on top)\n", what,
-                    lat[lat.size() / 2], lat.back(), lat.size(), runs,
+        std::printf("%-44s median %6.2f ms, worst %6.2f ms (%zu of %d runs; device buffer %.1f ms on top)\n",
+                    what, lat[lat.size() / 2], lat.back(), lat.size(), runs,
                     out.bufferFrames() * 1000.0 / sound::kSampleRate);
     };
     auto waitSound = [&](std::vector<double>& lat) {

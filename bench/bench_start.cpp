@@ -3,12 +3,12 @@
 // a minimal Qt Widgets window measured in the same run (the floor).
 //   bench_start            runs everything and prints the figures
 // Child modes (used by the parent): --kind=app|floor, prints one line.
-#include "benchkit.h"
 #include "app/dialogs.h"
 #include "app/paths.h"
 #include "app/programma.h"
 #include "app/screenhost.h"
 #include "app/sharedstate.h"
+#include "benchkit.h"
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -31,7 +31,8 @@ double rssMb() {
     QFile f(QStringLiteral("/proc/self/status"));
     f.open(QIODevice::ReadOnly);
     for (const QByteArray& l : f.readAll().split('\n'))
-        if (l.startsWith("VmRSS:")) return l.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+        if (l.startsWith("VmRSS:"))
+            return l.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
     return 0;
 }
 
@@ -40,15 +41,18 @@ double rssMb() {
 // next frame, which would add the same pacing delay to every figure).
 qint64 paintedNow(QWidget* w) {
     QCoreApplication::processEvents();
-    if (w) w->repaint();
+    if (w)
+        w->repaint();
     return nowNs();
 }
 
 class JaNee : public Dialogs {
-public:
+  public:
     std::vector<bool> answers;
     size_t next = 0;
-    bool jaNee(QWidget*, const QString&, const QString&) override { return next < answers.size() && answers[next++]; }
+    bool jaNee(QWidget*, const QString&, const QString&) override {
+        return next < answers.size() && answers[next++];
+    }
     void ok(QWidget*, const QString&, const QString&) override {}
 };
 
@@ -66,7 +70,13 @@ struct FirstPaint : QObject {
     qint64 at = 0;
     bool eventFilter(QObject* o, QEvent* e) override {
         if (!at && e->type() == QEvent::Paint && o->isWidgetType()) {
-            QMetaObject::invokeMethod(this, [this] { if (!at) at = nowNs(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    if (!at)
+                        at = nowNs();
+                },
+                Qt::QueuedConnection);
         }
         return false;
     }
@@ -90,7 +100,8 @@ int child(const QString& kind, int argc, char** argv) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         if (QWidget* inl = host.current(ScreenId::frmInleiding))
             QTest::mouseClick(inl->findChild<QAbstractButton*>(QStringLiteral("cmdEinde")), Qt::LeftButton);
-        while (t.elapsed() < 6000) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        while (t.elapsed() < 6000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         std::printf("0 %.1f\n", rssMb());
         return 0;
     }
@@ -104,7 +115,8 @@ int child(const QString& kind, int argc, char** argv) {
     }
     QElapsedTimer guard;
     guard.start();
-    while (!fp.at && guard.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+    while (!fp.at && guard.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
     std::printf("%.2f %.1f\n", (fp.at - start) / 1e6, rssMb());
     return 0;
 }
@@ -130,9 +142,11 @@ std::pair<double, double> runChild(const QString& kind) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     for (int i = 1; i < argc; ++i)
-        if (QByteArray(argv[i]).startsWith("--kind=")) return child(QString::fromLatin1(argv[i] + 7), argc, argv);
+        if (QByteArray(argv[i]).startsWith("--kind="))
+            return child(QString::fromLatin1(argv[i] + 7), argc, argv);
 
     g_self = QString::fromLocal8Bit(argv[0]);
     const int runs = 15;
@@ -159,19 +173,23 @@ int main(int argc, char** argv) {
         host.open(ScreenId::frmIntro);
         paintedNow(host.current(ScreenId::frmIntro));
         qint64 t0 = nowNs();
-        QMetaObject::invokeMethod(host.current(ScreenId::frmIntro)->findChild<QTimer*>(QStringLiteral("Timer1")), "timeout");
+        QMetaObject::invokeMethod(
+            host.current(ScreenId::frmIntro)->findChild<QTimer*>(QStringLiteral("Timer1")), "timeout");
         splashToIntro.push_back((paintedNow(host.current(ScreenId::frmInleiding)) - t0) / 1e6);
 
-        auto* verder = host.current(ScreenId::frmInleiding)->findChild<QAbstractButton*>(QStringLiteral("cmdEinde"));
+        auto* verder =
+            host.current(ScreenId::frmInleiding)->findChild<QAbstractButton*>(QStringLiteral("cmdEinde"));
         t0 = nowNs();
         QTest::mouseClick(verder, Qt::LeftButton);
         introToStart.push_back((paintedNow(host.current(ScreenId::frmStart)) - t0) / 1e6);
-        if (i == 0) startRss = rssMb();
+        if (i == 0)
+            startRss = rssMb();
         appRss.push_back(0);
 
         dlg.answers = {true, false};
         dlg.next = 0;
-        auto* stop = host.current(ScreenId::frmStart)->findChild<QAbstractButton*>(QStringLiteral("cmdEinde"));
+        auto* stop =
+            host.current(ScreenId::frmStart)->findChild<QAbstractButton*>(QStringLiteral("cmdEinde"));
         t0 = nowNs();
         QTest::mouseClick(stop, Qt::LeftButton);
         stopToEnd.push_back((paintedNow(host.current(ScreenId::frmEinde)) - t0) / 1e6);
@@ -190,16 +208,20 @@ int main(int argc, char** argv) {
     std::printf("Sonorijn start-up and screen switches (median; offscreen platform;\n"
                 "switches: click to the new screen fully painted, without waiting for the next frame)\n");
     std::printf("%-38s %10s %10s %8s\n", "figure", "program", "floor", "ratio");
-    std::printf("%-38s %8.1f ms %8.1f ms %7.2fx\n", "process start to splash painted", median(app), median(floor),
-                median(app) / median(floor));
-    std::printf("%-38s %8.2f ms %8.2f ms\n", "splash tick to introduction painted", median(splashToIntro), median(floorSwitch));
-    std::printf("%-38s %8.2f ms %8.2f ms\n", "Verder to start screen painted", median(introToStart), median(floorSwitch));
-    std::printf("%-38s %8.2f ms %8.2f ms\n", "Stoppen (Ja, Nee) to end screen painted", median(stopToEnd), median(floorSwitch));
+    std::printf("%-38s %8.1f ms %8.1f ms %7.2fx\n", "process start to splash painted", median(app),
+                median(floor), median(app) / median(floor));
+    std::printf("%-38s %8.2f ms %8.2f ms\n", "splash tick to introduction painted", median(splashToIntro),
+                median(floorSwitch));
+    std::printf("%-38s %8.2f ms %8.2f ms\n", "Verder to start screen painted", median(introToStart),
+                median(floorSwitch));
+    std::printf("%-38s %8.2f ms %8.2f ms\n", "Stoppen (Ja, Nee) to end screen painted", median(stopToEnd),
+                median(floorSwitch));
     const double realRss = runChild(QStringLiteral("rss")).second;
-    std::printf("%-38s %8.1f MB %8.1f MB\n", "resident memory at the start screen", realRss, median(floorRss));
+    std::printf("%-38s %8.1f MB %8.1f MB\n", "resident memory at the start screen", realRss,
+                median(floorRss));
     std::printf("%-38s %8.1f MB\n", "  of which before the soundfont loaded", startRss);
-    const bool ok = median(app) <= 1.5 * median(floor) && median(splashToIntro) < 16 && median(introToStart) < 16 &&
-                    median(stopToEnd) < 16;
+    const bool ok = median(app) <= 1.5 * median(floor) && median(splashToIntro) < 16 &&
+                    median(introToStart) < 16 && median(stopToEnd) < 16;
     std::printf("targets (start-up <= 1.5x floor, switches < 16 ms): %s\n", ok ? "met" : "NOT met");
     return 0;
 }

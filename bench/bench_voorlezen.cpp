@@ -5,9 +5,9 @@
 // would press F2.
 //
 // Run from the content folder: cd content && ../build/bench/bench_voorlezen
-#include "benchkit.h"
 #include "app/screenhost.h"
 #include "app/voorlezen.h"
+#include "benchkit.h"
 #include "sound/audiooutput.h"
 #include "sound/muziek.h"
 #include <QApplication>
@@ -21,13 +21,15 @@
 int main(int argc, char** argv) {
     QTemporaryFile cfg;
     benchkit::offscreenScherm(cfg, 1920, 1080, true);
-    if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER")) qputenv("SDL_AUDIODRIVER", "dummy");
+    if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER"))
+        qputenv("SDL_AUDIODRIVER", "dummy");
     QApplication app(argc, argv);
     benchkit::StilleDialogs stil;
     setDialogs(&stil);
     muziek::initialise();
     voorlezen::start();
-    for (int i = 0; i < 400 && !voorlezen::beschikbaar() && voorlezen::waaromNiet().isEmpty(); ++i) QThread::msleep(10);
+    for (int i = 0; i < 400 && !voorlezen::beschikbaar() && voorlezen::waaromNiet().isEmpty(); ++i)
+        QThread::msleep(10);
     if (!voorlezen::beschikbaar()) {
         std::printf("voorlezen: niet beschikbaar: %s\n", qPrintable(voorlezen::waaromNiet()));
         return 1;
@@ -48,19 +50,23 @@ int main(int argc, char** argv) {
         while (benchkit::nowNs() - t0 < 2'000'000'000LL) {
             QApplication::processEvents();
             eerste = voorlezen::eersteKlankMs();
-            if (eerste >= 0) break;
+            if (eerste >= 0)
+                break;
             QThread::usleep(200);
         }
-        if (eerste < 0) ++gemist;
-        else ms.push_back(eerste);
+        if (eerste < 0)
+            ++gemist;
+        else
+            ms.push_back(eerste);
         QThread::msleep(std::uniform_int_distribution<int>(50, 300)(kans));
         s->leesVoor(); // stops
     }
     std::sort(ms.begin(), ms.end());
     const double mediaan = ms.empty() ? 0 : ms[ms.size() / 2];
     const double slechtste = ms.empty() ? 0 : ms.back();
-    std::printf("voorlezen: F2 tot eerste klank: mediaan %.1f ms, slechtste %.1f ms (%zu keer, %d zonder klank)\n",
-                mediaan, slechtste, ms.size(), gemist);
+    std::printf(
+        "voorlezen: F2 tot eerste klank: mediaan %.1f ms, slechtste %.1f ms (%zu keer, %d zonder klank)\n",
+        mediaan, slechtste, ms.size(), gemist);
     ScreenHost::instance().reset();
     return gemist == 0 ? 0 : 1;
 }

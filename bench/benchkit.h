@@ -24,7 +24,7 @@ inline qint64 nowNs() {
 
 // Message boxes that never wait: Yes/No answers No, OK boxes are printed.
 class StilleDialogs : public Dialogs {
-public:
+  public:
     bool jaNee(QWidget*, const QString&, const QString&) override { return false; }
     void ok(QWidget*, const QString& t, const QString& m) override {
         std::fprintf(stderr, "[bericht] %s: %s\n", qPrintable(t), qPrintable(m));
@@ -35,7 +35,8 @@ public:
 struct Verfteller : QObject {
     int n = 0;
     bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() == QEvent::Paint && o->isWidgetType()) ++n;
+        if (e->type() == QEvent::Paint && o->isWidgetType())
+            ++n;
         return false;
     }
 };
@@ -43,8 +44,10 @@ struct Verfteller : QObject {
 // A left click at the centre of a control, delivered at once.
 inline void klikOp(QWidget* w) {
     const QPointF p = QRectF(w->rect()).center();
-    QMouseEvent press(QEvent::MouseButtonPress, p, w->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QMouseEvent release(QEvent::MouseButtonRelease, p, w->mapToGlobal(p), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QMouseEvent press(QEvent::MouseButtonPress, p, w->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, p, w->mapToGlobal(p), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
     QApplication::sendEvent(w, &press);
     QApplication::sendEvent(w, &release);
 }
@@ -58,7 +61,8 @@ inline double median(std::vector<double> v) {
 // a temporary config file that must outlive the application. With
 // `onlyIfUnset`, a platform chosen by the caller's environment is kept.
 inline void offscreenScherm(QTemporaryFile& cfg, int breedte, int hoogte, bool onlyIfUnset = false) {
-    if (onlyIfUnset && !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) return;
+    if (onlyIfUnset && !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        return;
     cfg.open();
     cfg.write(QStringLiteral("{\"screens\":[{\"name\":\"s1\",\"x\":0,\"y\":0,\"width\":%1,\"height\":%2,"
                              "\"logicalDpi\":96,\"dpr\":1}]}")

@@ -12,7 +12,8 @@ struct Venster : QWidget {
     bool gemeld = false;
     void paintEvent(QPaintEvent*) override {
         QPainter(this).fillRect(rect(), Qt::lightGray);
-        if (gemeld) return;
+        if (gemeld)
+            return;
         gemeld = true;
         // Queued: the paint and its children's paints are done by then.
         QMetaObject::invokeMethod(

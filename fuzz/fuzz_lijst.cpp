@@ -10,12 +10,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const woordenlijst::Lijst lijst = woordenlijst::ontleed(inhoud);
 
     qsizetype regels = inhoud.count('\n');
-    if (!inhoud.isEmpty() && !inhoud.endsWith('\n')) ++regels;
+    if (!inhoud.isEmpty() && !inhoud.endsWith('\n'))
+        ++regels;
     FUZZ_EIS(lijst.woorden.size() == lijst.betekenissen.size());
     FUZZ_EIS(lijst.woorden.size() + lijst.overgeslagen == regels);
     FUZZ_EIS((lijst.overgeslagen == 0) == (lijst.eersteOvergeslagen == 0));
     FUZZ_EIS(lijst.eersteOvergeslagen <= regels);
-    for (const QString& w : lijst.woorden) FUZZ_EIS(!w.contains(u'\n') && !w.contains(u'|'));
+    for (const QString& w : lijst.woorden)
+        FUZZ_EIS(!w.contains(u'\n') && !w.contains(u'|'));
 
     const QString bericht = woordenlijst::bericht(lijst, QStringLiteral("Data/Lijst.txt"));
     FUZZ_EIS(bericht.isEmpty() == (lijst.overgeslagen == 0 && !lijst.woorden.isEmpty()));
@@ -29,7 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString gevouwen = begin.toCaseFolded();
     int verwacht = -1;
     for (int k = 0; k < lijst.woorden.size() && verwacht < 0; ++k)
-        if (lijst.woorden.at(k).toCaseFolded().startsWith(gevouwen)) verwacht = k;
+        if (lijst.woorden.at(k).toCaseFolded().startsWith(gevouwen))
+            verwacht = k;
     FUZZ_EIS(i == verwacht);
     return 0;
 }

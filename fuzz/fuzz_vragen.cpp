@@ -8,7 +8,8 @@
 #include <QStringDecoder>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    if (size < 2) return 0;
+    if (size < 2)
+        return 0;
     const qint32 n = static_cast<int8_t>(data[0]);
     const int velden = data[1] % 20;
     const QByteArray inhoud(reinterpret_cast<const char*>(data + 2), qsizetype(size - 2));
@@ -19,15 +20,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // The same line the slow way: every line feed ends a line, and after the
     // last one there is no further line.
     QList<QByteArray> regels = inhoud.split('\n');
-    if (inhoud.isEmpty() || inhoud.endsWith('\n')) regels.removeLast();
+    if (inhoud.isEmpty() || inhoud.endsWith('\n'))
+        regels.removeLast();
     if (n < 1 || n > regels.size()) {
         FUZZ_EIS(!q.ok && !q.fout.isEmpty());
         return 0;
     }
     QByteArray regel = regels.at(n - 1);
-    if (regel.endsWith('\r')) regel.chop(1);
+    if (regel.endsWith('\r'))
+        regel.chop(1);
     QStringList velden0;
-    if (!regel.isEmpty()) velden0 = QString(QStringDecoder("Windows-1252").decode(regel)).split(u'|');
+    if (!regel.isEmpty())
+        velden0 = QString(QStringDecoder("Windows-1252").decode(regel)).split(u'|');
     FUZZ_EIS(q.fields == velden0);
     FUZZ_EIS(q.ok == (velden0.size() >= velden));
     FUZZ_EIS(q.ok || !q.fout.isEmpty());

@@ -13,7 +13,7 @@ PAKKETTEN+=(librsvg2-bin dpkg-dev file desktop-file-utils appstream weston qt6-w
 
 # The robustness checks of CI (.ci/run): one clang build with the sanitizers
 # and libFuzzer serves the tests and the fuzz targets.
-ROBUUSTHEID=(clang libfuzzer-14-dev)
+ROBUUSTHEID=(clang libfuzzer-14-dev clang-format)
 
 ontbrekend() {  # PAKKET...
   local p missing=()

@@ -16,7 +16,8 @@ namespace {
 QImage teken(const QString& pad, QSize maat = {}) {
     Picture p(nullptr);
     p.setSource(pad);
-    if (p.isEmpty()) return {};
+    if (p.isEmpty())
+        return {};
     p.resize(maat.isValid() ? maat : p.eigenMaat());
     QImage beeld(p.size(), QImage::Format_ARGB32_Premultiplied);
     beeld.fill(Qt::transparent);
@@ -27,7 +28,8 @@ QImage teken(const QString& pad, QSize maat = {}) {
 int zichtbarePixels(const QImage& beeld) {
     int n = 0;
     for (int y = 0; y < beeld.height(); ++y)
-        for (int x = 0; x < beeld.width(); ++x) n += qAlpha(beeld.pixel(x, y)) > 0;
+        for (int x = 0; x < beeld.width(); ++x)
+            n += qAlpha(beeld.pixel(x, y)) > 0;
     return n;
 }
 
@@ -42,8 +44,10 @@ struct Beeldvelden {
     QList<int> velden;
 };
 const QList<Beeldvelden> kBeeldvelden{
-    {"vragen3.txt", 10, {10, 11, 12, 13}}, {"vragen4.txt", 10, {10, 11, 12, 13}},
-    {"vragen5.txt", 10, {5, 6, 7, 8}},     {"vragen7.txt", 10, {4, 11}},
+    {"vragen3.txt", 10, {10, 11, 12, 13}},
+    {"vragen4.txt", 10, {10, 11, 12, 13}},
+    {"vragen5.txt", 10, {5, 6, 7, 8}},
+    {"vragen7.txt", 10, {4, 11}},
     {"vragen8.txt", 10, {5, 6, 9, 11, 13, 14, 15}},
 };
 
@@ -66,7 +70,8 @@ QList<Veld> beeldvelden() {
 // The notation pieces and the width each kind has.
 QList<QPair<QString, int>> notenstukken() {
     QList<QPair<QString, int>> uit;
-    for (const QString& n : QDir(QStringLiteral("Beeld/noten")).entryList({QStringLiteral("*.svg")}, QDir::Files))
+    for (const QString& n :
+         QDir(QStringLiteral("Beeld/noten")).entryList({QStringLiteral("*.svg")}, QDir::Files))
         uit.append({QStringLiteral("Beeld/noten/") + n, 48});
     uit.append({QStringLiteral(":/beelden/noten/g_sleutel.svg"), 64});
     uit.append({QStringLiteral(":/beelden/noten/f_sleutel.svg"), 64});
@@ -80,10 +85,11 @@ QList<QPair<QString, int>> notenstukken() {
 
 class BeeldInhoudTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void questionFilePictures_data() {
         QTest::addColumn<QString>("pad");
-        for (const Veld& v : beeldvelden()) QTest::newRow(qPrintable(v.waar + u' ' + v.pad)) << v.pad;
+        for (const Veld& v : beeldvelden())
+            QTest::newRow(qPrintable(v.waar + u' ' + v.pad)) << v.pad;
     }
     // Found under the content folder and drawn, at its own size and stretched.
     void questionFilePictures() {
@@ -102,7 +108,8 @@ private slots:
     // Teachers edit the files by hand: "Beeld\x.svg" and "Beeld/x.svg" are one picture.
     void bothSeparators() {
         QStringList paden;
-        for (const Veld& v : beeldvelden()) paden << v.pad;
+        for (const Veld& v : beeldvelden())
+            paden << v.pad;
         paden << QStringLiteral("Beeld/vlaggen/nederland.svg") << QStringLiteral("Beeld/noten/g_c4.svg");
         paden.removeDuplicates();
         for (const QString& pad : paden) {
@@ -122,7 +129,8 @@ private slots:
         QTest::addColumn<QString>("pad");
         QTest::addColumn<int>("breedte");
         const auto stukken = notenstukken();
-        for (const auto& [pad, breedte] : stukken) QTest::newRow(qPrintable(pad)) << pad << breedte;
+        for (const auto& [pad, breedte] : stukken)
+            QTest::newRow(qPrintable(pad)) << pad << breedte;
     }
     void notationPiecesShareOneStaff() {
         QFETCH(QString, pad);
@@ -133,9 +141,11 @@ private slots:
         QVERIFY(!beeld.isNull());
         const auto inkt = [&](int x, int y) { return qAlpha(beeld.pixel(x, y)) > 128; };
         for (int x : {0, 1, beeld.width() - 2, beeld.width() - 1}) {
-            if (pad.endsWith(QLatin1String("slot.svg")) && x >= beeld.width() - 2) continue; // final bar line
+            if (pad.endsWith(QLatin1String("slot.svg")) && x >= beeld.width() - 2)
+                continue; // final bar line
             for (int lijn = 40; lijn <= 80; lijn += 10) {
-                QVERIFY2(inkt(x, 2 * lijn - 1) && inkt(x, 2 * lijn), qPrintable(QStringLiteral("line %1 at x=%2").arg(lijn).arg(x)));
+                QVERIFY2(inkt(x, 2 * lijn - 1) && inkt(x, 2 * lijn),
+                         qPrintable(QStringLiteral("line %1 at x=%2").arg(lijn).arg(x)));
                 QVERIFY2(!inkt(x, 2 * lijn - 4) && !inkt(x, 2 * lijn + 3),
                          qPrintable(QStringLiteral("line %1 at x=%2 is too thick").arg(lijn).arg(x)));
             }
@@ -147,8 +157,12 @@ private slots:
     void everyNotePieceExists() {
         const QStringList g = QStringLiteral("c4 d4 e4 f4 g4 a4 b4 c5 d5 e5 f5 g5 a5 b5 c6").split(u' ');
         const QStringList f = QStringLiteral("e2 f2 g2 a2 b2 c3 d3 e3 f3 g3 a3 b3 c4 d4 e4").split(u' ');
-        for (const QString& n : g) QVERIFY2(QFileInfo::exists(QStringLiteral("Beeld/noten/g_") + n + QStringLiteral(".svg")), qPrintable(n));
-        for (const QString& n : f) QVERIFY2(QFileInfo::exists(QStringLiteral("Beeld/noten/f_") + n + QStringLiteral(".svg")), qPrintable(n));
+        for (const QString& n : g)
+            QVERIFY2(QFileInfo::exists(QStringLiteral("Beeld/noten/g_") + n + QStringLiteral(".svg")),
+                     qPrintable(n));
+        for (const QString& n : f)
+            QVERIFY2(QFileInfo::exists(QStringLiteral("Beeld/noten/f_") + n + QStringLiteral(".svg")),
+                     qPrintable(n));
     }
 };
 

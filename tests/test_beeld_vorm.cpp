@@ -32,9 +32,11 @@ QSet<QString> vraagbeelden() {
         const QString pad = paths::underCurrentDir(QStringLiteral("\\Data\\") + naam);
         for (int n = 1;; ++n) {
             const QuestionLine q = ReadQuestionLine(pad, n);
-            if (!q.ok) break;
+            if (!q.ok)
+                break;
             for (int v = 0; v < q.size(); ++v)
-                if (beeld.match(q.field(v)).hasMatch()) uit.insert(QFileInfo(q.field(v)).fileName());
+                if (beeld.match(q.field(v)).hasMatch())
+                    uit.insert(QFileInfo(q.field(v)).fileName());
         }
     }
     return uit;
@@ -44,7 +46,7 @@ QSet<QString> vraagbeelden() {
 
 class BeeldVormTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void everyScreensDrawingsHaveTheShapeOfTheirPlace() {
         const QSet<QString> vanVragen = vraagbeelden();
         QVERIFY(!vanVragen.isEmpty());
@@ -61,14 +63,16 @@ private slots:
                 QSize eigen = p->eigenMaat();
                 // The two GIFs lie beside the program once installed; here they are in the content folder.
                 if (eigen.isEmpty() && !bron.startsWith(u':'))
-                    eigen = QImageReader(QDir(QCoreApplication::applicationDirPath()).relativeFilePath(bron)).size();
+                    eigen = QImageReader(QDir(QCoreApplication::applicationDirPath()).relativeFilePath(bron))
+                                .size();
                 const QRectF plaats = p->designRect();
                 if (eigen.isEmpty() || plaats.isEmpty()) {
                     fouten << waar + QStringLiteral(": no size");
                     continue;
                 }
                 ++bekeken;
-                const double rek = (plaats.width() / plaats.height()) / (double(eigen.width()) / eigen.height());
+                const double rek =
+                    (plaats.width() / plaats.height()) / (double(eigen.width()) / eigen.height());
                 if (std::abs(rek - 1) > kSpeling)
                     fouten << QStringLiteral("%1: drawing %2×%3 in place %4×%5 stretches its shape %6×")
                                   .arg(waar)
@@ -79,8 +83,10 @@ private slots:
                                   .arg(rek, 0, 'f', 2);
             }
         });
-        for (const QString& f : fouten) qWarning("%s", qPrintable(f));
-        QVERIFY2(fouten.isEmpty(), qPrintable(QStringLiteral("%1 drawings out of shape (listed above)").arg(fouten.size())));
+        for (const QString& f : fouten)
+            qWarning("%s", qPrintable(f));
+        QVERIFY2(fouten.isEmpty(),
+                 qPrintable(QStringLiteral("%1 drawings out of shape (listed above)").arg(fouten.size())));
         QVERIFY(bekeken >= 20);
     }
 };

@@ -9,8 +9,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
-#include <algorithm>
 #include <QTest>
+#include <algorithm>
 
 namespace {
 
@@ -129,9 +129,9 @@ class ContentTest : public QObject {
     void listeningChoicesAskForListening() {
         const QList<QSet<QString>> dichtbij{{"luit", "bouzouki", "balalaika", "pipa", "mandoline"},
                                             {"maracas", "kleine trom", "tamboerijn", "castagnetten"}};
-        const QSet<QString> getokkeld{"luit",   "bouzouki",  "balalaika", "pipa",      "mandoline",
-                                      "sitar",  "gitaar",    "folkgitaar", "banjo",    "harp",
-                                      "ukelele", "koto",     "basgitaar", "elektrische gitaar"};
+        const QSet<QString> getokkeld{
+            "luit",       "bouzouki", "balalaika", "pipa",    "mandoline", "sitar",     "gitaar",
+            "folkgitaar", "banjo",    "harp",      "ukelele", "koto",      "basgitaar", "elektrische gitaar"};
         for (const char* bestand : {"Data/vragen3.txt", "Data/vragen4.txt"}) {
             for (int k = 1; k <= 10; ++k) {
                 const QuestionLine q = ReadQuestionLine(QDir::current().filePath(bestand), k, 17);
@@ -139,7 +139,8 @@ class ContentTest : public QObject {
                 for (const auto& [eerste, juistVeld] : {std::pair{0, 4}, std::pair{6, 14}}) {
                     const QStringList keuzes = q.fields.mid(eerste, 4);
                     const QString goed = keuzes.value(q.field(juistVeld).toInt() - 1);
-                    const QString plaats = QStringLiteral("%1 line %2: %3").arg(bestand).arg(k).arg(keuzes.join(", "));
+                    const QString plaats =
+                        QStringLiteral("%1 line %2: %3").arg(bestand).arg(k).arg(keuzes.join(", "));
                     for (const QSet<QString>& groep : dichtbij) {
                         const auto samen = std::count_if(keuzes.begin(), keuzes.end(),
                                                          [&](const QString& c) { return groep.contains(c); });
@@ -149,7 +150,8 @@ class ContentTest : public QObject {
                         const bool verwant = std::any_of(keuzes.begin(), keuzes.end(), [&](const QString& c) {
                             return c != goed && getokkeld.contains(c);
                         });
-                        QVERIFY2(verwant, qPrintable(plaats + QStringLiteral(": the only plucked choice is ") + goed));
+                        QVERIFY2(verwant,
+                                 qPrintable(plaats + QStringLiteral(": the only plucked choice is ") + goed));
                     }
                 }
             }

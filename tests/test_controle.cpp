@@ -196,8 +196,9 @@ class ControleTest : public QObject {
             uit << p.alsRegel();
         const QString alles = uit.join(u'\n');
         for (const auto& [waar, wat] : verwacht)
-            QVERIFY2(std::count_if(uit.cbegin(), uit.cend(),
-                                   [&](const QString& r) { return r.startsWith(waar + u':') && r.contains(wat); }) == 1,
+            QVERIFY2(std::count_if(
+                         uit.cbegin(), uit.cend(),
+                         [&](const QString& r) { return r.startsWith(waar + u':') && r.contains(wat); }) == 1,
                      qPrintable(QStringLiteral("expected once: %1 … %2\ngot:\n%3").arg(waar, wat, alles)));
         for (const QString& r : uit)
             for (const QChar c : r)

@@ -23,20 +23,18 @@ class TestGeluidInhoud : public QObject {
     struct Duur {
         double kortst, langst;
     };
-    static Duur duurVoor(const QString& literal)
-    {
+    static Duur duurVoor(const QString& literal) {
         if (literal.contains(QLatin1String("Geluid2")))
             return {6, 15}; // instruments: the player plays them twice
         if (literal.contains(QLatin1String("Geluid3")))
             return {30, 60}; // anthems
-        return {20, 45}; // melody variations: the melody twice
+        return {20, 45};     // melody variations: the melody twice
     }
 
-private slots:
+  private slots:
     void initTestCase() { QVERIFY(sound::AudioOutput::instance().waitIdle(10000)); }
 
-    void speeltAf_data()
-    {
+    void speeltAf_data() {
         QTest::addColumn<QString>("literal");
         for (const QString& f : fragmenten::alleBestanden())
             QTest::newRow(qPrintable(f)) << f;
@@ -44,8 +42,7 @@ private slots:
 
     // One pass through the player, rendered here as fast as it goes (the
     // device thread may take a few buffers of it too; the player counts them).
-    void speeltAf()
-    {
+    void speeltAf() {
         QFETCH(QString, literal);
         const QString pad = paths::underCurrentDir(literal);
         QFile file(pad);
@@ -79,8 +76,7 @@ private slots:
         QVERIFY2(rms > 0.01, qPrintable(QString("%1: RMS %2").arg(literal).arg(rms)));
     }
 
-    void geenTweeGelijk()
-    {
+    void geenTweeGelijk() {
         QHash<QByteArray, QString> gezien;
         for (const QString& f : fragmenten::alleBestanden()) {
             QFile file(paths::underCurrentDir(f));

@@ -30,7 +30,7 @@ QStringList afgebrokenRegels(TextBox* t) {
 
 class GidsTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void init() { reset(); }
 
     void fiveStepsInOrderBackToANewMenu() {

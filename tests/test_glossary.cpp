@@ -2,13 +2,13 @@
 // The glossary and its help screen, driven through the real screens.
 #include "app/widgets.h"
 #include "testkit.h"
-#include <QMouseEvent>
 #include <QAbstractButton>
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QListView>
+#include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTextBlock>
 
@@ -23,7 +23,7 @@ const QString kSorry =
 // A current directory with its own Data folder; the old one comes back afterwards.
 // With `kopieer`, the shipped data files come along (for screens that read them).
 class Map {
-public:
+  public:
     explicit Map(const QByteArray* lijst, bool kopieer = false) : m_oud(QDir::currentPath()) {
         QDir(m_dir.path()).mkdir(QStringLiteral("Data"));
         if (kopieer) {
@@ -42,7 +42,7 @@ public:
     ~Map() { QDir::setCurrent(m_oud); }
     QString pad() const { return m_dir.path() + QStringLiteral("/Data/Lijst.txt"); }
 
-private:
+  private:
     QTemporaryDir m_dir;
     QString m_oud;
 };
@@ -100,7 +100,7 @@ Screen* openLijst(const char* marker = "64") {
 
 class GlossaryTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void init() { reset(); }
 
     void wordsKeepFileOrderAndTakeTheSecondField() {

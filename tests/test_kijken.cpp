@@ -31,12 +31,12 @@ enum class Einde {
 
 struct Scherm {
     ScreenId id;
-    bool getypt;              // typed answer and JUIST ?, else a click on a box
-    QStringList beelden;      // the question pictures, hidden with the answer
-    QList<int> beeldVelden;   // their fields
-    int juistVeld;            // txtVraag2
-    QStringList feedback;     // shown after an answer
-    QString juist, fout;      // txtAntwoord2 after a right / wrong answer
+    bool getypt;            // typed answer and JUIST ?, else a click on a box
+    QStringList beelden;    // the question pictures, hidden with the answer
+    QList<int> beeldVelden; // their fields
+    int juistVeld;          // txtVraag2
+    QStringList feedback;   // shown after an answer
+    QString juist, fout;    // txtAntwoord2 after a right / wrong answer
     int slot;
     ScreenId volgende;
     Einde einde;
@@ -45,22 +45,81 @@ struct Scherm {
 const QList<Scherm>& schermen() {
     static const QStringList drie{"txtAntwoord2", "txtAntwoord4", "txtAntwoord5"};
     static const QList<Scherm> s{
-        {ScreenId::frmKwis14, false, {"img1"}, {4}, 5, drie, kJuist, kFout, 13, ScreenId::frmKwis15, Einde::KindVerschijnt},
-        {ScreenId::frmKwis15, false, {"img1"}, {11}, 12, drie, kJuist, kFout, 14, ScreenId::frmKwis16, Einde::KindVerschijnt},
+        {ScreenId::frmKwis14,
+         false,
+         {"img1"},
+         {4},
+         5,
+         drie,
+         kJuist,
+         kFout,
+         13,
+         ScreenId::frmKwis15,
+         Einde::KindVerschijnt},
+        {ScreenId::frmKwis15,
+         false,
+         {"img1"},
+         {11},
+         12,
+         drie,
+         kJuist,
+         kFout,
+         14,
+         ScreenId::frmKwis16,
+         Einde::KindVerschijnt},
         // The same heading for a right and a wrong answer: only the face and the score tell.
-        {ScreenId::frmKwis16, false, {"img1", "img2"}, {5, 6}, 7, {"txtAntwoord2", "txtAntwoord4"}, kKop16, kKop16, 15,
-         ScreenId::frmKwis17, Einde::KindBlijft},
-        {ScreenId::frmKwis17, true, {"img1"}, {9}, 10, drie, kJuist, kFout, 16, ScreenId::frmKwis18, Einde::NogEensMeteen},
-        {ScreenId::frmKwis18, true, {"img1"}, {11}, 12, drie, kJuist, kFout, 17, ScreenId::frmKwis19, Einde::ViaVolgende},
-        {ScreenId::frmKwis19, true, {"img1", "img2", "img3"}, {13, 14, 15}, 16, drie, kJuist, kFout, 18,
-         ScreenId::frmKwis1, Einde::NogEensMeteen},
+        {ScreenId::frmKwis16,
+         false,
+         {"img1", "img2"},
+         {5, 6},
+         7,
+         {"txtAntwoord2", "txtAntwoord4"},
+         kKop16,
+         kKop16,
+         15,
+         ScreenId::frmKwis17,
+         Einde::KindBlijft},
+        {ScreenId::frmKwis17,
+         true,
+         {"img1"},
+         {9},
+         10,
+         drie,
+         kJuist,
+         kFout,
+         16,
+         ScreenId::frmKwis18,
+         Einde::NogEensMeteen},
+        {ScreenId::frmKwis18,
+         true,
+         {"img1"},
+         {11},
+         12,
+         drie,
+         kJuist,
+         kFout,
+         17,
+         ScreenId::frmKwis19,
+         Einde::ViaVolgende},
+        {ScreenId::frmKwis19,
+         true,
+         {"img1", "img2", "img3"},
+         {13, 14, 15},
+         16,
+         drie,
+         kJuist,
+         kFout,
+         18,
+         ScreenId::frmKwis1,
+         Einde::NogEensMeteen},
     };
     return s;
 }
 
 const Scherm& rij(ScreenId id) {
     for (const Scherm& s : schermen())
-        if (s.id == id) return s;
+        if (s.id == id)
+            return s;
     Q_UNREACHABLE();
 }
 
@@ -72,16 +131,18 @@ void schrijfBestand(const QString& pad, const QByteArray& inhoud) {
 }
 
 void schrijfBeeld(const QString& pad, int b, int h) {
-    schrijfBestand(pad, QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%2\" "
-                                       "viewBox=\"0 0 %1 %2\"><rect width=\"%1\" height=\"%2\" fill=\"#c84\"/></svg>")
-                            .arg(b)
-                            .arg(h)
-                            .toUtf8());
+    schrijfBestand(
+        pad, QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%2\" "
+                            "viewBox=\"0 0 %1 %2\"><rect width=\"%1\" height=\"%2\" fill=\"#c84\"/></svg>")
+                 .arg(b)
+                 .arg(h)
+                 .toUtf8());
 }
 
 void schrijfRegels(const QString& pad, const QStringList& regels) {
     QByteArray b;
-    for (const QString& r : regels) b += r.toLatin1() + "\r\n";
+    for (const QString& r : regels)
+        b += r.toLatin1() + "\r\n";
     schrijfBestand(pad, b);
 }
 
@@ -89,7 +150,8 @@ void schrijfRegels(const QString& pad, const QStringList& regels) {
 // line and field; correct numbers and note names go round.
 QString regel7(int k) {
     QStringList f;
-    for (int i = 0; i < 14; ++i) f << QStringLiteral("v%1.%2").arg(k).arg(i);
+    for (int i = 0; i < 14; ++i)
+        f << QStringLiteral("v%1.%2").arg(k).arg(i);
     f[4] = QStringLiteral("Beeld/instrumenten/p%1_4.svg").arg(k);
     f[11] = QStringLiteral("Beeld/instrumenten/p%1_11.svg").arg(k);
     f[5] = QString::number((k - 1) % 4 + 1);
@@ -102,10 +164,13 @@ const QStringList kDrieLetters{"CEG", "DAG", "FAC", "GED", "ACE", "EDC", "FEE", 
 
 QString regel8(int k) {
     QStringList f;
-    for (int i = 0; i < 17; ++i) f << QStringLiteral("v%1.%2").arg(k).arg(i);
+    for (int i = 0; i < 17; ++i)
+        f << QStringLiteral("v%1.%2").arg(k).arg(i);
     f[0] = QStringLiteral("vraag %1 ?").arg(k);
-    for (int i : {5, 6}) f[i] = QStringLiteral("Beeld/instrumenten/p%1_%2.svg").arg(k).arg(i);
-    for (int i : {9, 11, 13, 14, 15}) f[i] = QStringLiteral("Beeld/noten/p%1_%2.svg").arg(k).arg(i);
+    for (int i : {5, 6})
+        f[i] = QStringLiteral("Beeld/instrumenten/p%1_%2.svg").arg(k).arg(i);
+    for (int i : {9, 11, 13, 14, 15})
+        f[i] = QStringLiteral("Beeld/noten/p%1_%2.svg").arg(k).arg(i);
     f[7] = QString::number(k % 4 + 1);
     f[10] = kLetters[k - 1];
     f[12] = kLetters[10 - k];
@@ -117,21 +182,31 @@ QString regel8(int k) {
 // screens the expected letters.
 QString verwachtAntwoord(ScreenId id, int k) {
     switch (id) {
-    case ScreenId::frmKwis14: return QStringLiteral("v%1.6").arg(k);
-    case ScreenId::frmKwis15: return QStringLiteral("v%1.13").arg(k);
-    case ScreenId::frmKwis16: return QStringLiteral("v%1.8").arg(k);
-    case ScreenId::frmKwis17: return kLetters[k - 1];
-    case ScreenId::frmKwis18: return kLetters[10 - k];
-    default: return kDrieLetters[k - 1];
+    case ScreenId::frmKwis14:
+        return QStringLiteral("v%1.6").arg(k);
+    case ScreenId::frmKwis15:
+        return QStringLiteral("v%1.13").arg(k);
+    case ScreenId::frmKwis16:
+        return QStringLiteral("v%1.8").arg(k);
+    case ScreenId::frmKwis17:
+        return kLetters[k - 1];
+    case ScreenId::frmKwis18:
+        return kLetters[10 - k];
+    default:
+        return kDrieLetters[k - 1];
     }
 }
 
-QWidget* w(ScreenId id, const QString& naam) { return control(id, naam); }
+QWidget* w(ScreenId id, const QString& naam) {
+    return control(id, naam);
+}
 bool zichtbaarControl(ScreenId id, const QString& naam) {
     QWidget* c = w(id, naam);
     return c && c->isVisible();
 }
-QLineEdit* vak(ScreenId id) { return control<QLineEdit>(id, "txtAntwoord"); }
+QLineEdit* vak(ScreenId id) {
+    return control<QLineEdit>(id, "txtAntwoord");
+}
 
 } // namespace
 
@@ -148,7 +223,8 @@ class KijkenTest : public QObject {
             zeven << regel7(k);
             acht << regel8(k);
         }
-        if (wijzig) wijzig(zeven, acht);
+        if (wijzig)
+            wijzig(zeven, acht);
         // An eleventh line that no screen may read: it has one field.
         zeven << "elf";
         acht << "elf";
@@ -160,7 +236,8 @@ class KijkenTest : public QObject {
         auto& host = ScreenHost::instance();
         host.loadHidden(ScreenId::frmStart);
         Screen* s = host.open(id);
-        if (s) s->activateWindow();
+        if (s)
+            s->activateWindow();
         return s;
     }
 
@@ -183,12 +260,14 @@ class KijkenTest : public QObject {
         flush();
     }
 
-private slots:
+  private slots:
     void initTestCase() {
         QVERIFY(m_dir.isValid());
         for (int k = 1; k <= 10; ++k) {
-            for (int i : {4, 11, 5, 6}) schrijfBeeld(pad(QStringLiteral("Beeld/instrumenten/p%1_%2.svg").arg(k).arg(i)), 150, 190);
-            for (int i : {9, 11, 13, 14, 15}) schrijfBeeld(pad(QStringLiteral("Beeld/noten/p%1_%2.svg").arg(k).arg(i)), 48, 120);
+            for (int i : {4, 11, 5, 6})
+                schrijfBeeld(pad(QStringLiteral("Beeld/instrumenten/p%1_%2.svg").arg(k).arg(i)), 150, 190);
+            for (int i : {9, 11, 13, 14, 15})
+                schrijfBeeld(pad(QStringLiteral("Beeld/noten/p%1_%2.svg").arg(k).arg(i)), 48, 120);
         }
         m_oud = QDir::currentPath();
         QVERIFY(QDir::setCurrent(m_dir.path()));
@@ -201,7 +280,8 @@ private slots:
 
     void schermen_data() {
         QTest::addColumn<ScreenId>("id");
-        for (const Scherm& s : schermen()) QTest::newRow(qPrintable(screenName(s.id))) << s.id;
+        for (const Scherm& s : schermen())
+            QTest::newRow(qPrintable(screenName(s.id))) << s.id;
     }
 
     // A whole round on each screen: the item from its fields, counting, judging,
@@ -217,7 +297,8 @@ private slots:
         auto beeld = [&](int i) { return control<Picture>(id, s.beelden[i]); };
         auto toontRegel = [&](int k) {
             for (int i = 0; i < s.beelden.size(); ++i)
-                if (!beeld(i)->source().endsWith(QStringLiteral("p%1_%2.svg").arg(k).arg(s.beeldVelden[i]))) return false;
+                if (!beeld(i)->source().endsWith(QStringLiteral("p%1_%2.svg").arg(k).arg(s.beeldVelden[i])))
+                    return false;
             return true;
         };
         const bool kindAltijd = s.einde != Einde::KindVerschijnt;
@@ -227,31 +308,39 @@ private slots:
         if (!s.getypt) {
             const int eerste = s.juistVeld == 7 ? 1 : s.juistVeld - 5;
             for (int n = 1; n <= 4; ++n)
-                QCOMPARE(tekstVan(id, QStringLiteral("lblAntwoord%1").arg(n)), QStringLiteral("v1.%1").arg(eerste + n - 1));
-            QCOMPARE(tekstVan(id, "txtVraag"), id == ScreenId::frmKwis16 ? QString("vraag 1 ?") : QString("Het instrument heet :"));
+                QCOMPARE(tekstVan(id, QStringLiteral("lblAntwoord%1").arg(n)),
+                         QStringLiteral("v1.%1").arg(eerste + n - 1));
+            QCOMPARE(tekstVan(id, "txtVraag"),
+                     id == ScreenId::frmKwis16 ? QString("vraag 1 ?") : QString("Het instrument heet :"));
         }
-        if (s.beelden.size() == 1 && !s.getypt) QCOMPARE(beeld(0)->designRect().size(), QSizeF(150, 190)); // own size
+        if (s.beelden.size() == 1 && !s.getypt)
+            QCOMPARE(beeld(0)->designRect().size(), QSizeF(150, 190)); // own size
         QCOMPARE(tekstVan(id, "lblScore"), QString("0"));
         QCOMPARE(tekstVan(id, "lblMaxScore"), QString("0"));
         QVERIFY(control<Picture>(id, "imgImage")->isEmpty());
         QCOMPARE(zichtbaarControl(id, "imgKind"), kindAltijd);
-        for (const char* f : {"txtAntwoord2", "txtAntwoord4", "txtAntwoord5", "txtAntwoord6", "cmdVolgende", "cmdNogEens"})
+        for (const char* f :
+             {"txtAntwoord2", "txtAntwoord4", "txtAntwoord5", "txtAntwoord6", "cmdVolgende", "cmdNogEens"})
             QVERIFY2(!zichtbaarControl(id, f), f);
 
         int juist = 0;
         for (int k = 1; k <= 10; ++k) {
             const bool goed = k % 3 != 2;
             QVERIFY(toontRegel(k));
-            if (k > 1) QVERIFY(zichtbaarControl(id, "imgImage")); // the last face stays while this item waits
+            if (k > 1)
+                QVERIFY(zichtbaarControl(id, "imgImage")); // the last face stays while this item waits
             QVERIFY(beantwoord(s, goed));
             juist += goed;
             QCOMPARE(tekstVan(id, "lblMaxScore"), QString::number(k));
             QCOMPARE(tekstVan(id, "lblScore"), QString::number(juist));
             QCOMPARE(tekstVan(id, "txtAntwoord2"), goed ? s.juist : s.fout);
-            QCOMPARE(control<Picture>(id, "imgImage")->source(), goed ? QString(":/beelden/goed.svg") : QString(":/beelden/fout.svg"));
+            QCOMPARE(control<Picture>(id, "imgImage")->source(),
+                     goed ? QString(":/beelden/goed.svg") : QString(":/beelden/fout.svg"));
             QCOMPARE(tekstVan(id, "txtAntwoord4"), verwachtAntwoord(id, k));
-            for (const QString& f : s.feedback) QVERIFY2(zichtbaarControl(id, f), qPrintable(f));
-            for (int i = 0; i < s.beelden.size(); ++i) QVERIFY(!beeld(i)->isVisible());
+            for (const QString& f : s.feedback)
+                QVERIFY2(zichtbaarControl(id, f), qPrintable(f));
+            for (int i = 0; i < s.beelden.size(); ++i)
+                QVERIFY(!beeld(i)->isVisible());
             QVERIFY(!zichtbaarControl(id, "txtAntwoord6"));
             QVERIFY(zichtbaarControl(id, "cmdVolgende"));
             if (s.getypt) {
@@ -259,16 +348,20 @@ private slots:
                 QVERIFY(vak(id)->isVisible()); // keeps what was typed
                 QCOMPARE(vak(id)->text(), goed ? tekstVan(id, "txtVraag2").toLower() : QString("x"));
             } else {
-                for (int n = 1; n <= 4; ++n) QVERIFY(!klik(id, QStringLiteral("lblAntwoord%1").arg(n)));
+                for (int n = 1; n <= 4; ++n)
+                    QVERIFY(!klik(id, QStringLiteral("lblAntwoord%1").arg(n)));
             }
             QCOMPARE(zichtbaarControl(id, "cmdNogEens"), k == 10 && s.getypt);
-            if (k == 10 && s.einde == Einde::NogEensMeteen) break; // NOG EENS covers VOLGENDE
+            if (k == 10 && s.einde == Einde::NogEensMeteen)
+                break; // NOG EENS covers VOLGENDE
 
             QVERIFY(klik(id, "cmdVolgende"));
             QVERIFY(!zichtbaarControl(id, "cmdVolgende"));
-            for (const QString& f : s.feedback) QVERIFY(!zichtbaarControl(id, f));
+            for (const QString& f : s.feedback)
+                QVERIFY(!zichtbaarControl(id, f));
             if (k < 10) {
-                for (int i = 0; i < s.beelden.size(); ++i) QVERIFY(beeld(i)->isVisible());
+                for (int i = 0; i < s.beelden.size(); ++i)
+                    QVERIFY(beeld(i)->isVisible());
                 if (s.getypt) {
                     QVERIFY(vak(id)->text().isEmpty());
                     QCOMPARE(scr->focusWidget(), vak(id));
@@ -287,13 +380,16 @@ private slots:
         switch (s.einde) {
         case Einde::KindVerschijnt:
         case Einde::KindBlijft:
-            for (int i = 0; i < s.beelden.size(); ++i) QVERIFY(!beeld(i)->isVisible());
-            for (int n = 1; n <= 4; ++n) QVERIFY(!zichtbaarControl(id, QStringLiteral("lblAntwoord%1").arg(n)));
+            for (int i = 0; i < s.beelden.size(); ++i)
+                QVERIFY(!beeld(i)->isVisible());
+            for (int n = 1; n <= 4; ++n)
+                QVERIFY(!zichtbaarControl(id, QStringLiteral("lblAntwoord%1").arg(n)));
             QVERIFY(zichtbaarControl(id, "txtVraag"));
             break;
         case Einde::NogEensMeteen:
             QVERIFY(vak(id)->isVisible());
-            for (const QString& f : s.feedback) QVERIFY(zichtbaarControl(id, f));
+            for (const QString& f : s.feedback)
+                QVERIFY(zichtbaarControl(id, f));
             break;
         case Einde::ViaVolgende:
             QVERIFY(!vak(id)->isVisible());
@@ -305,18 +401,21 @@ private slots:
         QVERIFY(klik(id, "cmdNogEens"));
         QVERIFY(!zichtbaarControl(id, "cmdNogEens"));
         QVERIFY(toontRegel(1));
-        for (int i = 0; i < s.beelden.size(); ++i) QVERIFY(beeld(i)->isVisible());
+        for (int i = 0; i < s.beelden.size(); ++i)
+            QVERIFY(beeld(i)->isVisible());
         QCOMPARE(tekstVan(id, "lblScore"), QString("0"));
         QCOMPARE(tekstVan(id, "lblMaxScore"), QString("0"));
         QVERIFY(!zichtbaarControl(id, "imgImage"));
         QCOMPARE(zichtbaarControl(id, "imgKind"), kindAltijd);
-        for (const QString& f : s.feedback) QVERIFY(!zichtbaarControl(id, f));
+        for (const QString& f : s.feedback)
+            QVERIFY(!zichtbaarControl(id, f));
         if (s.getypt) {
             QVERIFY(vak(id)->isVisible() && vak(id)->text().isEmpty());
             QCOMPARE(scr->focusWidget(), vak(id));
             QVERIFY(zichtbaarControl(id, "cmdControle"));
         } else {
-            for (int n = 1; n <= 4; ++n) QVERIFY(zichtbaarControl(id, QStringLiteral("lblAntwoord%1").arg(n)));
+            for (int n = 1; n <= 4; ++n)
+                QVERIFY(zichtbaarControl(id, QStringLiteral("lblAntwoord%1").arg(n)));
         }
         QCOMPARE(ScoreRegistry::lees(s.slot), QString("7"));
 
@@ -345,19 +444,23 @@ private slots:
             reset();
             Screen* s = open(id);
             QList<Caption*> vakken;
-            for (int n = 1; n <= 4; ++n) vakken << control<Caption>(id, QStringLiteral("lblAntwoord%1").arg(n));
+            for (int n = 1; n <= 4; ++n)
+                vakken << control<Caption>(id, QStringLiteral("lblAntwoord%1").arg(n));
             std::sort(vakken.begin(), vakken.end(), [](Caption* a, Caption* b) { return a->y() < b->y(); });
             QList<int> gezien;
-            for (Caption* c : vakken) gezien << c->objectName().back().digitValue();
+            for (Caption* c : vakken)
+                gezien << c->objectName().back().digitValue();
             QCOMPARE(gezien, volgorde);
 
             const QString juist = tekstVan(id, "txtVraag2");
             klikOp(s, vakken[plek]->geometry().center());
             QCOMPARE(tekstVan(id, "txtAntwoord"), QString::number(volgorde[plek]));
-            QCOMPARE(tekstVan(id, "lblScore"), juist == QString::number(volgorde[plek]) ? QString("1") : QString("0"));
+            QCOMPARE(tekstVan(id, "lblScore"),
+                     juist == QString::number(volgorde[plek]) ? QString("1") : QString("0"));
         }
         // On frmKwis15 line 1 answers "1": only the bottom box is right, the top one answers "3".
-        if (id == ScreenId::frmKwis15) QCOMPARE(tekstVan(id, "lblScore"), QString("1"));
+        if (id == ScreenId::frmKwis15)
+            QCOMPARE(tekstVan(id, "lblScore"), QString("1"));
     }
 
     // The typed answer: upper-cased and compared whole, nothing trimmed or removed.
@@ -429,7 +532,8 @@ private slots:
         QVERIFY(gecontroleerd);
         QCOMPARE(tekstVan(id, "lblScore"), goed ? QString("1") : QString("0"));
         QCOMPARE(tekstVan(id, "txtAntwoord2"), goed ? kJuist : kFout);
-        QCOMPARE(control<Picture>(id, "imgImage")->source(), goed ? QString(":/beelden/goed.svg") : QString(":/beelden/fout.svg"));
+        QCOMPARE(control<Picture>(id, "imgImage")->source(),
+                 goed ? QString(":/beelden/goed.svg") : QString(":/beelden/fout.svg"));
         QCOMPARE(tekstVan(id, "txtAntwoord4"), verwacht);
         QCOMPARE(zichtbaarControl(id, "txtAntwoord6"), !goed);
         if (!goed) {
@@ -543,10 +647,16 @@ private slots:
             QFile::remove(pad(weg));
             QDir(pad(weg)).removeRecursively();
             const QByteArray plek = QFile::encodeName(pad(weg));
-            if (soort.startsWith("pijp")) QCOMPARE(::mkfifo(plek.constData(), 0600), 0);
-            else if (soort.startsWith("map")) QVERIFY(QDir().mkpath(pad(weg)));
-            else if (soort.startsWith("nul")) QVERIFY(QFile::link("/dev/zero", pad(weg)));
-            else QVERIFY(QFile::copy(qEnvironmentVariable("SONORIJN_SOURCE") + "/tests/fixtures/controle/Beeld/" + soort, pad(weg)));
+            if (soort.startsWith("pijp"))
+                QCOMPARE(::mkfifo(plek.constData(), 0600), 0);
+            else if (soort.startsWith("map"))
+                QVERIFY(QDir().mkpath(pad(weg)));
+            else if (soort.startsWith("nul"))
+                QVERIFY(QFile::link("/dev/zero", pad(weg)));
+            else
+                QVERIFY(QFile::copy(qEnvironmentVariable("SONORIJN_SOURCE") +
+                                        "/tests/fixtures/controle/Beeld/" + soort,
+                                    pad(weg)));
         }
         schrijfVragen([&](QStringList& zeven, QStringList& acht) {
             QStringList& regels = id == ScreenId::frmKwis14 || id == ScreenId::frmKwis15 ? zeven : acht;
@@ -567,7 +677,8 @@ private slots:
             QVERIFY(!vak(id)->isVisible());
             QVERIFY(!klik(id, "cmdControle"));
         } else {
-            for (int n = 1; n <= 4; ++n) QVERIFY(!klik(id, QStringLiteral("lblAntwoord%1").arg(n)));
+            for (int n = 1; n <= 4; ++n)
+                QVERIFY(!klik(id, QStringLiteral("lblAntwoord%1").arg(n)));
         }
         QVERIFY(!zichtbaarControl(id, "cmdVolgende") && !zichtbaarControl(id, "cmdNogEens"));
         QVERIFY(klik(id, "Command1") || !s.getypt); // HELP MIJ never fails
@@ -588,8 +699,10 @@ private slots:
         for (int i = 0; i < schermen().size(); ++i) {
             const Scherm& s = schermen()[i];
             QVERIFY2(zichtbaar(s.id), qPrintable(screenName(s.id)));
-            if (i % 2 == 0) QVERIFY(beantwoord(s, true));
-            QCOMPARE(tekstVan(s.id, "cmdVerder"), s.id == ScreenId::frmKwis19 ? QString("&Sluiten") : QString("&Verder"));
+            if (i % 2 == 0)
+                QVERIFY(beantwoord(s, true));
+            QCOMPARE(tekstVan(s.id, "cmdVerder"),
+                     s.id == ScreenId::frmKwis19 ? QString("&Sluiten") : QString("&Verder"));
             QVERIFY(klik(s.id, "cmdVerder"));
             QCOMPARE(ScoreRegistry::lees(s.slot), i % 2 == 0 ? QString("1") : QString("0"));
         }
@@ -609,7 +722,8 @@ private slots:
     void tekstenPassen() {
         QFETCH(ScreenId, id);
         const QString bron = qEnvironmentVariable("SONORIJN_SOURCE");
-        if (bron.isEmpty()) QSKIP("source folder unknown");
+        if (bron.isEmpty())
+            QSKIP("source folder unknown");
         QTemporaryDir echt;
         for (const char* naam : {"vragen7.txt", "vragen8.txt"}) {
             QFile f(bron + "/content/Data/" + naam);
@@ -618,7 +732,8 @@ private slots:
             schrijfBestand(echt.path() + "/Data/" + naam, inhoud);
             for (const QByteArray& r : inhoud.split('\n'))
                 for (const QByteArray& veld : r.trimmed().split('|'))
-                    if (veld.endsWith(".svg")) schrijfBeeld(echt.path() + "/" + QString::fromLatin1(veld), 220, 260);
+                    if (veld.endsWith(".svg"))
+                        schrijfBeeld(echt.path() + "/" + QString::fromLatin1(veld), 220, 260);
         }
         QDir::setCurrent(echt.path());
         auto& fake = reset();
@@ -628,16 +743,19 @@ private slots:
         for (int k = 1; k <= 10; ++k) {
             for (int n = 1; n <= 4; ++n) {
                 auto* c = control<Caption>(id, QStringLiteral("lblAntwoord%1").arg(n));
-                QVERIFY2(c->lines().size() == 1, qPrintable(QStringLiteral("line %1 box %2: %3").arg(k).arg(n).arg(c->text())));
+                QVERIFY2(c->lines().size() == 1,
+                         qPrintable(QStringLiteral("line %1 box %2: %3").arg(k).arg(n).arg(c->text())));
             }
             QVERIFY(beantwoord(r, true));
             for (auto* regel : s->findChildren<QLineEdit*>()) {
-                if (!regel->isVisible()) continue;
+                if (!regel->isVisible())
+                    continue;
                 const int nodig = regel->fontMetrics().horizontalAdvance(regel->text()) + 4;
                 QVERIFY2(nodig <= regel->width(), qPrintable(regel->objectName() + ": " + regel->text()));
             }
             auto* t = control<QPlainTextEdit>(id, "txtAntwoord4");
-            QVERIFY2(t->verticalScrollBar()->maximum() == 0, qPrintable(QStringLiteral("line %1: %2").arg(k).arg(t->toPlainText())));
+            QVERIFY2(t->verticalScrollBar()->maximum() == 0,
+                     qPrintable(QStringLiteral("line %1: %2").arg(k).arg(t->toPlainText())));
             QVERIFY(klik(id, "cmdVolgende"));
         }
         QVERIFY(fake.getoond.empty());

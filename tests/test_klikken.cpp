@@ -8,11 +8,11 @@
 #include "results/scoreregistry.h"
 #include "sound/muziek.h"
 #include "testkit.h"
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMouseEvent>
 #include <QStyleHints>
 #include <QWindow>
-#include <QAbstractButton>
 
 using namespace testkit;
 
@@ -26,7 +26,9 @@ void houdKlok() {
     ScreenHost::instance().setKlok([] { return g_nu; });
 }
 
-int dubbelklikTijd() { return QGuiApplication::styleHints()->mouseDoubleClickInterval(); }
+int dubbelklikTijd() {
+    return QGuiApplication::styleHints()->mouseDoubleClickInterval();
+}
 
 // One pointer event queued for a window, as the window system queues it: the
 // program handles it only at the next flush().
@@ -61,12 +63,14 @@ void klikkenKlaar(QWidget* doel, int klikken, bool dubbel = false) {
 QStringList opZicht() {
     QStringList l;
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* s = qobject_cast<Screen*>(w); s && s->isVisible()) l << s->objectName();
+        if (auto* s = qobject_cast<Screen*>(w); s && s->isVisible())
+            l << s->objectName();
     return l;
 }
 bool nietsOver() {
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* s = qobject_cast<Screen*>(w); s && ScreenHost::instance().current(s->screenId()) != s) return false;
+        if (auto* s = qobject_cast<Screen*>(w); s && ScreenHost::instance().current(s->screenId()) != s)
+            return false;
     return true;
 }
 
@@ -75,7 +79,7 @@ bool nietsOver() {
 class KlikkenTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void init() { reset(); }
     void cleanup() { reset(); }
 
@@ -90,8 +94,7 @@ private slots:
         QTest::addColumn<QString>("doel");
         QTest::newRow("INFO SONORIJN, six clicks") << "start:cmdInfo" << 6 << false << "frmInfo";
         QTest::newRow("INFO SONORIJN, double click") << "start:cmdInfo" << 1 << true << "frmInfo";
-        QTest::newRow("Weet je het, three double clicks")
-            << "start:cmdMenu4" << 3 << true << "frmMenu4";
+        QTest::newRow("Weet je het, three double clicks") << "start:cmdMenu4" << 3 << true << "frmMenu4";
         QTest::newRow("Luisteren, double click") << "kwis1:Command1" << 1 << true << "frmKwis8";
         QTest::newRow("Luisteren, five clicks") << "kwis1:Command1" << 5 << false << "frmKwis8";
     }
@@ -114,7 +117,8 @@ private slots:
         flush();
         QCOMPARE(opZicht(), QStringList{doel});
         QVERIFY(nietsOver());
-        if (scherm == ScreenId::frmKwis1) QCOMPARE(muziek::mediaPlayer1().playState(), int(MediaPlayer::Stopped));
+        if (scherm == ScreenId::frmKwis1)
+            QCOMPARE(muziek::mediaPlayer1().playState(), int(MediaPlayer::Stopped));
     }
 
     // A double click on Verder of one exercise opens the next and leaves it on

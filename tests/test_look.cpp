@@ -2,16 +2,16 @@
 // The common look on every screen: fonts, scaling, hit-testing, captions that
 // fit their boxes and controls that a screen reader can name.
 #define QTEST_QPA_MOUSE_HANDLING
-#include "sound/muziek.h"
 #include "benchkit.h"
+#include "sound/muziek.h"
 #include "testkit.h"
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QDialog>
 #include <QFontInfo>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QListView>
+#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTemporaryFile>
 #include <QTextBlock>
@@ -21,7 +21,7 @@ using namespace testkit;
 
 class LookTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void init() { reset(); }
 
     void arialHasArialMetrics() {
@@ -48,7 +48,8 @@ private slots:
                  QString("Dag vriendje. Vul even je naam in."));
         QCOMPARE(rol(control(ScreenId::frmStart, "imgKat")), QAccessible::Graphic);
         QCOMPARE(rol(control(ScreenId::frmStart, "cmdUit")), QAccessible::Button);
-        QCOMPARE(QAccessible::queryAccessibleInterface(control(ScreenId::frmStart, "cmdUit"))->text(QAccessible::Name),
+        QCOMPARE(QAccessible::queryAccessibleInterface(control(ScreenId::frmStart, "cmdUit"))
+                     ->text(QAccessible::Name),
                  QString("UIT"));
     }
 
@@ -83,14 +84,17 @@ private slots:
                     QVERIFY2(fm.horizontalAdvance(l) <= breedte + 0.5,
                              qPrintable(naam + "." + c->objectName() + ": te breed: " + l));
                 QVERIFY2(ls.size() * fm.lineSpacing() <= c->designRect().height() + 2,
-                         qPrintable(naam + "." + c->objectName() + QString(": %1 regels passen niet").arg(ls.size())));
+                         qPrintable(naam + "." + c->objectName() +
+                                    QString(": %1 regels passen niet").arg(ls.size())));
             }
             for (QWidget* w : s->findChildren<QWidget*>()) {
                 const bool bereikbaar = qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) ||
                                         qobject_cast<QPlainTextEdit*>(w) || qobject_cast<Picture*>(w) ||
                                         qobject_cast<Caption*>(w);
-                if (!bereikbaar || w->objectName().isEmpty() || w->objectName().startsWith("qt_")) continue;
-                if (auto* c = qobject_cast<Caption*>(w); c && c->text().isEmpty()) continue;
+                if (!bereikbaar || w->objectName().isEmpty() || w->objectName().startsWith("qt_"))
+                    continue;
+                if (auto* c = qobject_cast<Caption*>(w); c && c->text().isEmpty())
+                    continue;
                 QVERIFY2(!w->accessibleName().trimmed().isEmpty(),
                          qPrintable(naam + "." + w->objectName() + " heeft geen toegankelijke naam"));
             }
@@ -98,11 +102,13 @@ private slots:
             // bar at the screen's scale shows it.
             QCoreApplication::processEvents();
             for (auto* a : s->findChildren<QAbstractScrollArea*>()) {
-                if (!a->isVisible()) continue;
+                if (!a->isVisible())
+                    continue;
                 QScrollBar* bar = a->verticalScrollBar();
                 if (bar->maximum() > 0)
                     QVERIFY2(bar->isVisible(), qPrintable(naam + "." + a->objectName() + " verbergt tekst"));
-                if (bar->isVisible()) QCOMPARE(bar->width(), 32); // 18 units × 1.8
+                if (bar->isVisible())
+                    QCOMPARE(bar->width(), 32); // 18 units × 1.8
             }
         });
         QCOMPARE(geopend, kScreenCount);
@@ -122,7 +128,8 @@ private slots:
         QFETCH(ScreenId, id);
         QFETCH(QString, naam);
         auto& host = ScreenHost::instance();
-        if (!host.isAvailable(id)) QSKIP("screen not in this build");
+        if (!host.isAvailable(id))
+            QSKIP("screen not in this build");
         host.loadHidden(ScreenId::frmStart);
         Screen* s = host.open(id);
         QVERIFY(s);
@@ -145,7 +152,8 @@ private slots:
                 for (int r = 0; r < v->model()->rowCount(); ++r) {
                     const QRect vr = v->visualRect(v->model()->index(r, 0));
                     if (vr.bottom() < v->viewport()->height())
-                        uit << QStringLiteral("%1:%2").arg(r).arg(double(vr.height()) / v->visualRect(v->model()->index(0, 0)).height());
+                        uit << QStringLiteral("%1:%2").arg(r).arg(
+                            double(vr.height()) / v->visualRect(v->model()->index(0, 0)).height());
                 }
             }
             return uit;
@@ -180,7 +188,8 @@ private slots:
         auto bekijk = [&](QWidget* box) {
             QCOMPARE(box->windowTitle(), QString("Spijtig - berichtje"));
             const QPoint mis = box->geometry().center() - start->screen()->geometry().center();
-            QVERIFY2(mis.manhattanLength() <= 2, qPrintable(QStringLiteral("%1,%2").arg(mis.x()).arg(mis.y())));
+            QVERIFY2(mis.manhattanLength() <= 2,
+                     qPrintable(QStringLiteral("%1,%2").arg(mis.x()).arg(mis.y())));
             QCOMPARE(box->findChild<Caption*>("tekst")->text(), QString("Ben je zeker dat je wil stoppen ?"));
             auto* jaKnop = box->findChild<Button*>("Ja");
             auto* neeKnop = box->findChild<Button*>("Nee");
@@ -193,16 +202,19 @@ private slots:
         };
         QTimer::singleShot(0, [&] {
             QWidget* box = QApplication::activeModalWidget();
-            if (!box) return;
+            if (!box)
+                return;
             // Should a check or the keys fail, the box still closes (as "Nee").
             QTimer::singleShot(3000, box, [box] { static_cast<QDialog*>(box)->reject(); });
             bekijk(box);
             QVERIFY(QTest::qWaitForWindowActive(box)); // access keys need the active window
             QTest::keyClick(box, Qt::Key(toets), Qt::KeyboardModifiers(mod));
-            if (toets == Qt::Key_Tab) QTest::keyClick(box, Qt::Key_Space);
+            if (toets == Qt::Key_Tab)
+                QTest::keyClick(box, Qt::Key_Space);
         });
         setDialogs(nullptr);
-        const bool antwoord = dialogs().jaNee(start, "Spijtig - berichtje", "Ben je zeker dat je wil stoppen ?");
+        const bool antwoord =
+            dialogs().jaNee(start, "Spijtig - berichtje", "Ben je zeker dat je wil stoppen ?");
         reset();
         QVERIFY(gezien);
         QCOMPARE(antwoord, ja);

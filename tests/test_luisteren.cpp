@@ -2,8 +2,8 @@
 // The listening series through its real screens, in a content folder written
 // for the test: fixture question files, small pictures and sound files (short
 // MIDI data under every fragment name; the player reads what a file holds).
-#include "fixtures/sound/soundfixtures.h"
 #include "app/widgets.h"
+#include "fixtures/sound/soundfixtures.h"
 #include "quiz/fragmenten.h"
 #include "results/scoreregistry.h"
 #include "sound/muziek.h"
@@ -33,25 +33,103 @@ struct Verwacht {
     std::span<const char* const> tabel;
     int slot;
     qint16 punten;
-    int vragen;            // items in a round
+    int vragen; // items in a round
     ScreenId volgende;
-    QString verder;        // caption of cmdVerder
+    QString verder; // caption of cmdVerder
 };
 
 const QList<Verwacht>& schermen() {
     static const QList<Verwacht> s{
-        {ScreenId::frmKwis8, "vragen3", Soort::Vakken, 4, {0, 1, 2, 3}, {}, 4, 5, 16, fragmenten::tabelA, 7, 1, 10,
-         ScreenId::frmKwis9, "&Verder"},
-        {ScreenId::frmKwis9, "vragen4", Soort::Vakken, 4, {0, 1, 2, 3}, {}, 4, 5, 16, fragmenten::tabelB, 8, 1, 10,
-         ScreenId::frmKwis10, "&Verder"},
-        {ScreenId::frmKwis10, "vragen3", Soort::Beelden, 4, {6, 7, 8, 9}, {10, 11, 12, 13}, 14, 15, 16,
-         fragmenten::tabelC, 9, 1, 10, ScreenId::frmKwis11, "&Verder"},
-        {ScreenId::frmKwis11, "vragen4", Soort::Beelden, 4, {6, 7, 8, 9}, {10, 11, 12, 13}, 14, 15, 16,
-         fragmenten::tabelD, 10, 1, 10, ScreenId::frmKwis12, "&Verder"},
-        {ScreenId::frmKwis12, "vragen5", Soort::Vlaggen, 4, {0, 1, 2, 3}, {5, 6, 7, 8}, 4, 9, 10, fragmenten::tabelE,
-         11, 1, 10, ScreenId::frmKwis13, "&Verder"},
-        {ScreenId::frmKwis13, "vragen6", Soort::Vakken, 3, {0, 1, 2}, {}, 3, 4, 5, fragmenten::variaties, 12, 5, 2,
-         ScreenId::frmKwis1, "&Sluiten"},
+        {ScreenId::frmKwis8,
+         "vragen3",
+         Soort::Vakken,
+         4,
+         {0, 1, 2, 3},
+         {},
+         4,
+         5,
+         16,
+         fragmenten::tabelA,
+         7,
+         1,
+         10,
+         ScreenId::frmKwis9,
+         "&Verder"},
+        {ScreenId::frmKwis9,
+         "vragen4",
+         Soort::Vakken,
+         4,
+         {0, 1, 2, 3},
+         {},
+         4,
+         5,
+         16,
+         fragmenten::tabelB,
+         8,
+         1,
+         10,
+         ScreenId::frmKwis10,
+         "&Verder"},
+        {ScreenId::frmKwis10,
+         "vragen3",
+         Soort::Beelden,
+         4,
+         {6, 7, 8, 9},
+         {10, 11, 12, 13},
+         14,
+         15,
+         16,
+         fragmenten::tabelC,
+         9,
+         1,
+         10,
+         ScreenId::frmKwis11,
+         "&Verder"},
+        {ScreenId::frmKwis11,
+         "vragen4",
+         Soort::Beelden,
+         4,
+         {6, 7, 8, 9},
+         {10, 11, 12, 13},
+         14,
+         15,
+         16,
+         fragmenten::tabelD,
+         10,
+         1,
+         10,
+         ScreenId::frmKwis12,
+         "&Verder"},
+        {ScreenId::frmKwis12,
+         "vragen5",
+         Soort::Vlaggen,
+         4,
+         {0, 1, 2, 3},
+         {5, 6, 7, 8},
+         4,
+         9,
+         10,
+         fragmenten::tabelE,
+         11,
+         1,
+         10,
+         ScreenId::frmKwis13,
+         "&Verder"},
+        {ScreenId::frmKwis13,
+         "vragen6",
+         Soort::Vakken,
+         3,
+         {0, 1, 2},
+         {},
+         3,
+         4,
+         5,
+         fragmenten::variaties,
+         12,
+         5,
+         2,
+         ScreenId::frmKwis1,
+         "&Sluiten"},
     };
     return s;
 }
@@ -64,7 +142,8 @@ struct Plaatje {
     const char* naam;
     int b, h;
 };
-const Plaatje kPlaatjes[] = {{"staand", 120, 200}, {"liggend", 210, 150}, {"hoog", 170, 250}, {"klein", 60, 40}};
+const Plaatje kPlaatjes[] = {
+    {"staand", 120, 200}, {"liggend", 210, 150}, {"hoog", 170, 250}, {"klein", 60, 40}};
 
 QString svg(int b, int h) {
     return QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%2\">"
@@ -77,49 +156,74 @@ QString svg(int b, int h) {
 // itself ("v<k>.<field>"), except the numbers and paths the table gives.
 QString regel(int k, int aantalVelden, const QMap<int, QString>& vast) {
     QStringList f;
-    for (int i = 0; i < aantalVelden; ++i) f << (vast.contains(i) ? vast[i] : QStringLiteral("v%1.%2 é").arg(k).arg(i));
+    for (int i = 0; i < aantalVelden; ++i)
+        f << (vast.contains(i) ? vast[i] : QStringLiteral("v%1.%2 é").arg(k).arg(i));
     return f.join(u'|');
 }
 
-QString juist(int k, int keuzes) { return QString::number((k - 1) % keuzes + 1); }
+QString juist(int k, int keuzes) {
+    return QString::number((k - 1) % keuzes + 1);
+}
 
 void schrijf(const QString& pad, const QStringList& regels) {
     QFile f(pad);
     QVERIFY(f.open(QIODevice::WriteOnly));
     QByteArray b;
-    for (const QString& r : regels) b += r.toLatin1() + "\r\n";
+    for (const QString& r : regels)
+        b += r.toLatin1() + "\r\n";
     f.write(b);
 }
 
 // Picture path of position p (0..3) on line k: the four pictures go round.
-QString beeldPad(int k, int p) { return QStringLiteral("Beeld/%1.svg").arg(kPlaatjes[(k + p) % 4].naam); }
+QString beeldPad(int k, int p) {
+    return QStringLiteral("Beeld/%1.svg").arg(kPlaatjes[(k + p) % 4].naam);
+}
 
 // The question files: ten good lines (two for vragen6) and then a line that no
 // round may read, which would fail loudly.
 void schrijfVragen(const QString& data) {
     QStringList drie, vijf, zes;
     for (int k = 1; k <= 10; ++k) {
-        drie << regel(k, 17, {{4, juist(k, 4)}, {10, beeldPad(k, 0)}, {11, beeldPad(k, 1)}, {12, beeldPad(k, 2)},
-                              {13, beeldPad(k, 3)}, {14, juist(k + 1, 4)}, {16, kFragment[k - 1]}});
-        vijf << regel(k, 11, {{4, juist(k, 4)}, {5, beeldPad(k, 0)}, {6, beeldPad(k, 1)}, {7, beeldPad(k, 2)},
-                              {8, beeldPad(k, 3)}, {10, kFragment[k - 1]}});
+        drie << regel(k, 17,
+                      {{4, juist(k, 4)},
+                       {10, beeldPad(k, 0)},
+                       {11, beeldPad(k, 1)},
+                       {12, beeldPad(k, 2)},
+                       {13, beeldPad(k, 3)},
+                       {14, juist(k + 1, 4)},
+                       {16, kFragment[k - 1]}});
+        vijf << regel(k, 11,
+                      {{4, juist(k, 4)},
+                       {5, beeldPad(k, 0)},
+                       {6, beeldPad(k, 1)},
+                       {7, beeldPad(k, 2)},
+                       {8, beeldPad(k, 3)},
+                       {10, kFragment[k - 1]}});
     }
-    for (int k = 1; k <= 2; ++k) zes << regel(k, 6, {{3, juist(k + 1, 3)}, {5, QString::number(k)}});
-    for (QStringList* l : {&drie, &vijf, &zes}) *l << "elf";
+    for (int k = 1; k <= 2; ++k)
+        zes << regel(k, 6, {{3, juist(k + 1, 3)}, {5, QString::number(k)}});
+    for (QStringList* l : {&drie, &vijf, &zes})
+        *l << "elf";
     schrijf(data + "/vragen3.txt", drie);
     schrijf(data + "/vragen4.txt", drie);
     schrijf(data + "/vragen5.txt", vijf);
     schrijf(data + "/vragen6.txt", zes);
 }
 
-QWidget* w(ScreenId id, const QString& naam) { return control(id, naam); }
+QWidget* w(ScreenId id, const QString& naam) {
+    return control(id, naam);
+}
 bool zichtbaarControl(ScreenId id, const QString& naam) {
     QWidget* c = w(id, naam);
     return c && c->isVisible();
 }
 
-MediaPlayer& speler() { return muziek::mediaPlayer2(); }
-QString fragmentPad(const char* entry) { return QDir::currentPath() + QString::fromLatin1(entry).replace(u'\\', u'/'); }
+MediaPlayer& speler() {
+    return muziek::mediaPlayer2();
+}
+QString fragmentPad(const char* entry) {
+    return QDir::currentPath() + QString::fromLatin1(entry).replace(u'\\', u'/');
+}
 
 // The answer controls: the pictures where there are pictures, else the boxes.
 QString keuze(const Verwacht& v, int n) {
@@ -147,16 +251,18 @@ class LuisterenTest : public QObject {
         QCOMPARE(speler().playState(), int(MediaPlayer::Playing));
     }
 
-private slots:
+  private slots:
     void initTestCase() {
         QVERIFY(m_dir.isValid());
         const QDir d(m_dir.path());
-        for (const char* map : {"Data", "Beeld", "Geluid", "Geluid2", "Geluid3"}) QVERIFY(d.mkpath(map));
+        for (const char* map : {"Data", "Beeld", "Geluid", "Geluid2", "Geluid3"})
+            QVERIFY(d.mkpath(map));
         for (const Plaatje& p : kPlaatjes)
             QVERIFY(fixtures::writeFile(m_dir.path() + "/Beeld/" + p.naam + ".svg", svg(p.b, p.h).toUtf8()));
         // Long enough to be still sounding whenever a test looks.
         const QByteArray klank = fixtures::midiChord(120, 0, {60, 64});
-        for (const QString& f : fragmenten::alleBestanden() + QStringList{"\\Geluid\\bolero.mid", "\\Geluid\\carmen.mid"})
+        for (const QString& f :
+             fragmenten::alleBestanden() + QStringList{"\\Geluid\\bolero.mid", "\\Geluid\\carmen.mid"})
             QVERIFY(fixtures::writeFile(m_dir.path() + QString(f).replace(u'\\', u'/'), klank));
         m_oud = QDir::currentPath();
         QVERIFY(QDir::setCurrent(m_dir.path()));
@@ -174,7 +280,8 @@ private slots:
 
     void schermen_data() {
         QTest::addColumn<int>("rij");
-        for (int i = 0; i < schermen().size(); ++i) QTest::newRow(qPrintable(screenName(schermen()[i].id))) << i;
+        for (int i = 0; i < schermen().size(); ++i)
+            QTest::newRow(qPrintable(screenName(schermen()[i].id))) << i;
     }
 
     // A whole round: fields, fragments, judging, feedback, the end, NOG EENS and Verder.
@@ -208,7 +315,8 @@ private slots:
             }
             if (v.soort != Soort::Vakken) {
                 // Captions name the pictures; only the pictures answer.
-                for (int i = 1; i <= 4; ++i) QVERIFY(klik(v.id, QStringLiteral("lblAntwoord%1").arg(i)));
+                for (int i = 1; i <= 4; ++i)
+                    QVERIFY(klik(v.id, QStringLiteral("lblAntwoord%1").arg(i)));
                 QCOMPARE(tekstVan(v.id, "lblMaxScore"), QString::number((k - 1) * v.punten));
                 QVERIFY(!zichtbaarControl(v.id, "cmdVolgende"));
             }
@@ -218,8 +326,8 @@ private slots:
             goed += juist;
             QCOMPARE(tekstVan(v.id, "lblMaxScore"), QString::number(k * v.punten));
             QCOMPARE(tekstVan(v.id, "lblScore"), QString::number(goed * v.punten));
-            QCOMPARE(tekstVan(v.id, "txtAntwoord2"),
-                     juist ? QString("Prima ! Je antwoord was juist :") : QString("Sorry ! Het juiste antwoord was :"));
+            QCOMPARE(tekstVan(v.id, "txtAntwoord2"), juist ? QString("Prima ! Je antwoord was juist :")
+                                                           : QString("Sorry ! Het juiste antwoord was :"));
             QCOMPARE(tekstVan(v.id, "txtAntwoord4"), QStringLiteral("v%1.%2 é").arg(k).arg(v.antwoordVeld));
             QCOMPARE(tekstVan(v.id, "txtAntwoord5"), QString("Probeer de volgende eens"));
             for (const char* f : {"txtAntwoord2", "txtAntwoord4", "txtAntwoord5", "imgImage", "cmdVolgende"})
@@ -252,7 +360,8 @@ private slots:
         QCOMPARE(tekstVan(v.id, "lblScore"), QString("0"));
         QCOMPARE(tekstVan(v.id, "lblMaxScore"), QString("0"));
         QVERIFY(!zichtbaarControl(v.id, "imgImage") && !zichtbaarControl(v.id, "cmdNogEens"));
-        for (int i = 1; i <= v.keuzes; ++i) QVERIFY(zichtbaarControl(v.id, keuze(v, i)));
+        for (int i = 1; i <= v.keuzes; ++i)
+            QVERIFY(zichtbaarControl(v.id, keuze(v, i)));
         QCOMPARE(ScoreRegistry::lees(v.slot), QString("7"));
 
         // Verder in the middle of the round: silent, the score so far, the next screen.
@@ -280,7 +389,8 @@ private slots:
         QVERIFY(open(v.id));
         QVERIFY(klik(v.id, "cmdVerder"));
         QCOMPARE(ScoreRegistry::lees(v.slot), QString("0"));
-        if (v.volgende == ScreenId::frmKwis1) QCOMPARE(speler().playState(), int(MediaPlayer::Stopped));
+        if (v.volgende == ScreenId::frmKwis1)
+            QCOMPARE(speler().playState(), int(MediaPlayer::Stopped));
     }
 
     // A number that names no fragment plays the file set last; "0" stays silent.
@@ -326,7 +436,8 @@ private slots:
     void variatieMetOnbekendNummer() {
         QFETCH(QString, nummer);
         QFETCH(bool, klinkt);
-        schrijf(data() + "/vragen6.txt", {regel(1, 6, {{3, "1"}, {5, "1"}}), regel(2, 6, {{3, "1"}, {5, nummer}})});
+        schrijf(data() + "/vragen6.txt",
+                {regel(1, 6, {{3, "1"}, {5, "1"}}), regel(2, 6, {{3, "1"}, {5, nummer}})});
         QVERIFY(open(ScreenId::frmKwis13));
         QVERIFY(klik(ScreenId::frmKwis13, "lblAntwoord1"));
         QVERIFY(klik(ScreenId::frmKwis13, "cmdVolgende"));
@@ -340,12 +451,16 @@ private slots:
     // each stretched into a box of one size; the bottom captions twice as high.
     void vlaggenRaster() {
         QVERIFY(open(ScreenId::frmKwis12));
-        auto beeld = [](int n) { return control<Picture>(ScreenId::frmKwis12, QStringLiteral("img%1").arg(n)); };
+        auto beeld = [](int n) {
+            return control<Picture>(ScreenId::frmKwis12, QStringLiteral("img%1").arg(n));
+        };
         auto rect = [&](int n) { return beeld(n)->designRect(); };
         auto onder = [](int n) {
-            return control<Caption>(ScreenId::frmKwis12, QStringLiteral("lblAntwoord%1").arg(n))->designRect();
+            return control<Caption>(ScreenId::frmKwis12, QStringLiteral("lblAntwoord%1").arg(n))
+                ->designRect();
         };
-        for (int n = 2; n <= 4; ++n) QCOMPARE(rect(n).size(), rect(1).size());
+        for (int n = 2; n <= 4; ++n)
+            QCOMPARE(rect(n).size(), rect(1).size());
         QVERIFY(qAbs(rect(1).width() / rect(1).height() - 1.6) < 0.05);
         QCOMPARE(rect(3).top(), rect(1).top());
         QVERIFY(rect(3).left() > rect(1).right());
@@ -375,15 +490,24 @@ private slots:
     // Picture fields: relative (either separator), absolute, and empty.
     void beeldPaden() {
         const QString absoluut = m_dir.path() + "/Beeld/liggend.svg";
-        QStringList r{regel(1, 17, {{4, "1"}, {10, "Beeld/staand.svg"}, {11, absoluut}, {12, "Beeld\\hoog.svg"},
-                                    {13, ""}, {14, "1"}, {16, "1"}})};
-        for (int k = 2; k <= 10; ++k) r << regel(k, 17, {{4, "1"}, {14, "1"}, {16, "1"}});
+        QStringList r{regel(1, 17,
+                            {{4, "1"},
+                             {10, "Beeld/staand.svg"},
+                             {11, absoluut},
+                             {12, "Beeld\\hoog.svg"},
+                             {13, ""},
+                             {14, "1"},
+                             {16, "1"}})};
+        for (int k = 2; k <= 10; ++k)
+            r << regel(k, 17, {{4, "1"}, {14, "1"}, {16, "1"}});
         schrijf(data() + "/vragen3.txt", r);
         auto& fake = reset();
         Screen* s = open(ScreenId::frmKwis10);
         QVERIFY(s);
         QVERIFY(fake.getoond.empty());
-        auto beeld = [](int n) { return control<Picture>(ScreenId::frmKwis10, QStringLiteral("img%1").arg(n)); };
+        auto beeld = [](int n) {
+            return control<Picture>(ScreenId::frmKwis10, QStringLiteral("img%1").arg(n));
+        };
         // Own size, top-left at the picture's fixed point of the row.
         const QList<QSize> maten{{120, 200}, {210, 150}, {170, 250}};
         for (int n = 1; n <= 3; ++n) {
@@ -405,11 +529,18 @@ private slots:
     // part answers with its own number, not with the neighbour's empty margin.
     void klikOpHetGetekendeDeel() {
         QVERIFY(fixtures::writeFile(m_dir.path() + "/Beeld/breed.svg", svg(220, 180).toUtf8()));
-        QVERIFY(fixtures::writeFile(m_dir.path() + "/Beeld/smal.svg",
-                                    QByteArray("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"180\" height=\"220\">"
-                                               "<rect x=\"50\" y=\"0\" width=\"130\" height=\"220\" fill=\"#33c\"/></svg>")));
-        QStringList r{regel(1, 17, {{4, "1"}, {10, "Beeld/breed.svg"}, {11, "Beeld/smal.svg"}, {12, "Beeld/klein.svg"},
-                                    {13, "Beeld/klein.svg"}, {14, "2"}, {16, "1"}})};
+        QVERIFY(fixtures::writeFile(
+            m_dir.path() + "/Beeld/smal.svg",
+            QByteArray("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"180\" height=\"220\">"
+                       "<rect x=\"50\" y=\"0\" width=\"130\" height=\"220\" fill=\"#33c\"/></svg>")));
+        QStringList r{regel(1, 17,
+                            {{4, "1"},
+                             {10, "Beeld/breed.svg"},
+                             {11, "Beeld/smal.svg"},
+                             {12, "Beeld/klein.svg"},
+                             {13, "Beeld/klein.svg"},
+                             {14, "2"},
+                             {16, "1"}})};
         r << r[0];
         schrijf(data() + "/vragen3.txt", r);
         Screen* s = open(ScreenId::frmKwis10);
@@ -433,8 +564,13 @@ private slots:
     // A picture that cannot be read: the message names it, nothing to answer,
     // nothing sounds, and Verder still goes on.
     void ontbrekendBeeld() {
-        QStringList r{regel(1, 11, {{4, "1"}, {5, "Beeld/staand.svg"}, {6, "Beeld/weg.svg"}, {7, "Beeld/klein.svg"},
-                                    {8, "Beeld/klein.svg"}, {10, "3"}})};
+        QStringList r{regel(1, 11,
+                            {{4, "1"},
+                             {5, "Beeld/staand.svg"},
+                             {6, "Beeld/weg.svg"},
+                             {7, "Beeld/klein.svg"},
+                             {8, "Beeld/klein.svg"},
+                             {10, "3"}})};
         schrijf(data() + "/vragen5.txt", r);
         auto& fake = reset();
         QVERIFY(open(ScreenId::frmKwis12));
@@ -442,7 +578,8 @@ private slots:
         QCOMPARE(fake.getoond[0].titel, QString("Spijtig - berichtje"));
         QVERIFY2(fake.getoond[0].tekst.contains("\"Beeld/weg.svg\""), qPrintable(fake.getoond[0].tekst));
         QCOMPARE(speler().playState(), int(MediaPlayer::Stopped));
-        for (int i = 1; i <= 4; ++i) QVERIFY(!klik(ScreenId::frmKwis12, QStringLiteral("img%1").arg(i)));
+        for (int i = 1; i <= 4; ++i)
+            QVERIFY(!klik(ScreenId::frmKwis12, QStringLiteral("img%1").arg(i)));
         QVERIFY(klik(ScreenId::frmKwis12, "cmdVerder"));
         QCOMPARE(ScoreRegistry::lees(11), QString("0"));
         QVERIFY(zichtbaar(ScreenId::frmKwis13));
@@ -459,7 +596,8 @@ private slots:
     void heleReeks() {
         QFETCH(bool, aan);
         naarStartscherm();
-        if (!aan) QVERIFY(klik(ScreenId::frmStart, "cmdUit"));
+        if (!aan)
+            QVERIFY(klik(ScreenId::frmStart, "cmdUit"));
         QVERIFY(klik(ScreenId::frmStart, "cmdMenu4"));
         QVERIFY(klik(ScreenId::frmMenu4, "cmdMenu2"));
         const MediaPlayer& achtergrond = muziek::mediaPlayer1();
@@ -488,14 +626,16 @@ private slots:
         QFETCH(int, rij);
         const Verwacht& v = schermen()[rij];
         const QString bron = qEnvironmentVariable("SONORIJN_SOURCE");
-        if (bron.isEmpty()) QSKIP("source folder unknown");
+        if (bron.isEmpty())
+            QSKIP("source folder unknown");
         QDir::setCurrent(bron + "/content");
         auto& fake = reset();
         Screen* s = open(v.id);
         s->resize(800, 600);
         for (int k = 1; k <= v.vragen; ++k) {
             // Every shipped item can be shown: no message about an unreadable line or picture.
-            if (!fake.getoond.empty()) QFAIL(qPrintable(QStringLiteral("regel %1: %2").arg(k).arg(fake.getoond.back().tekst)));
+            if (!fake.getoond.empty())
+                QFAIL(qPrintable(QStringLiteral("regel %1: %2").arg(k).arg(fake.getoond.back().tekst)));
             for (int b = 1; b <= v.keuzes; ++b) {
                 auto* c = control<Caption>(v.id, QStringLiteral("lblAntwoord%1").arg(b));
                 const QFontMetricsF fm(c->style().font());
@@ -505,14 +645,15 @@ private slots:
             }
             QVERIFY(klik(v.id, keuze(v, tekstVan(v.id, "txtVraag2").toInt())));
             auto* t = control<QPlainTextEdit>(v.id, "txtAntwoord4");
-            QVERIFY2(t->verticalScrollBar()->maximum() == 0, qPrintable(QStringLiteral("regel %1: %2").arg(k).arg(t->toPlainText())));
+            QVERIFY2(t->verticalScrollBar()->maximum() == 0,
+                     qPrintable(QStringLiteral("regel %1: %2").arg(k).arg(t->toPlainText())));
             auto* oordeel = control<QLineEdit>(v.id, "txtAntwoord2");
             QVERIFY(QFontMetrics(oordeel->font()).horizontalAdvance(oordeel->text()) <= oordeel->width() - 4);
-            if (!klik(v.id, "cmdVolgende")) break;
+            if (!klik(v.id, "cmdVolgende"))
+                break;
         }
         QDir::setCurrent(m_dir.path());
     }
-
 };
 
 QTEST_MAIN(LuisterenTest)

@@ -19,8 +19,12 @@ namespace {
 
 // Marks an instance, so that "the same one" and "a new one" can be told apart
 // even when a new instance reuses the memory of a deleted one.
-void merk(ScreenId id) { scherm(id)->setProperty("gemerkt", true); }
-bool gemerkt(ScreenId id) { return scherm(id) && scherm(id)->property("gemerkt").toBool(); }
+void merk(ScreenId id) {
+    scherm(id)->setProperty("gemerkt", true);
+}
+bool gemerkt(ScreenId id) {
+    return scherm(id) && scherm(id)->property("gemerkt").toBool();
+}
 
 // What a child sees of a screen: every label's text and visibility, every text box's scroll position.
 QStringList beeldVan(ScreenId id) {
@@ -29,7 +33,10 @@ QStringList beeldVan(ScreenId id) {
     for (Caption* c : s->findChildren<Caption*>())
         b << QStringLiteral("%1=%2 %3").arg(c->objectName(), c->text()).arg(c->isVisibleTo(s));
     for (QPlainTextEdit* t : s->findChildren<QPlainTextEdit*>())
-        b << QStringLiteral("%1@%2 %3").arg(t->objectName()).arg(t->verticalScrollBar()->value()).arg(t->isVisibleTo(s));
+        b << QStringLiteral("%1@%2 %3")
+                 .arg(t->objectName())
+                 .arg(t->verticalScrollBar()->value())
+                 .arg(t->isVisibleTo(s));
     return b;
 }
 
@@ -43,7 +50,7 @@ void naarMenu() {
 
 class MenusTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void init() { reset(); }
 
     void informationReturnsToTheScreenThatOpenedIt_data() {
@@ -75,7 +82,8 @@ private slots:
         QVERIFY(zichtbaar(opener));
         QVERIFY(gemerkt(opener)); // the very instance that was hidden
         for (ScreenId ander : {ScreenId::frmStart, ScreenId::frmMenu4})
-            if (ander != opener) QVERIFY(!zichtbaar(ander));
+            if (ander != opener)
+                QVERIFY(!zichtbaar(ander));
         QCOMPARE(shared().txtNaam, QString("Sem"));
     }
 
@@ -118,11 +126,14 @@ private slots:
     void theMenuIsCreatedAfreshWhenTheChildComesBack_data() {
         QTest::addColumn<QList<Klik>>("weg");
         QTest::addColumn<ScreenId>("nodig");
-        QTest::newRow("test menu") << QList<Klik>{{ScreenId::frmMenu4, "cmdMenu2"}, {ScreenId::frmKwis1, "cmdEinde"}}
+        QTest::newRow("test menu") << QList<Klik>{{ScreenId::frmMenu4, "cmdMenu2"},
+                                                  {ScreenId::frmKwis1, "cmdEinde"}}
                                    << ScreenId::frmKwis1;
-        QTest::newRow("start screen") << QList<Klik>{{ScreenId::frmMenu4, "cmdEinde"}, {ScreenId::frmStart, "cmdMenu4"}}
-                                      << ScreenId::frmStart;
-        QTest::newRow("glossary") << QList<Klik>{{ScreenId::frmMenu4, "cmdMenu1"}, {ScreenId::frmLijst, "cmdEinde"}}
+        QTest::newRow("start screen")
+            << QList<Klik>{{ScreenId::frmMenu4, "cmdEinde"}, {ScreenId::frmStart, "cmdMenu4"}}
+            << ScreenId::frmStart;
+        QTest::newRow("glossary") << QList<Klik>{{ScreenId::frmMenu4, "cmdMenu1"},
+                                                 {ScreenId::frmLijst, "cmdEinde"}}
                                   << ScreenId::frmLijst;
     }
     void theMenuIsCreatedAfreshWhenTheChildComesBack() {
@@ -130,7 +141,8 @@ private slots:
         QFETCH(ScreenId, nodig);
         naarMenu();
         merk(ScreenId::frmMenu4);
-        for (const Klik& k : weg) QVERIFY2(klik(k.scherm, k.control), k.control);
+        for (const Klik& k : weg)
+            QVERIFY2(klik(k.scherm, k.control), k.control);
         QVERIFY(zichtbaar(ScreenId::frmMenu4));
         QVERIFY(!gemerkt(ScreenId::frmMenu4));
         // Its Form_Load ran again: the picture comes from the program's own folder.
@@ -145,8 +157,10 @@ private slots:
         QTest::addColumn<QString>("deuntje");
         QTest::newRow("test, music on") << true << "cmdMenu2" << ScreenId::frmKwis1 << "/Geluid/bolero.mid";
         QTest::newRow("test, music off") << false << "cmdMenu2" << ScreenId::frmKwis1 << "/Geluid/bolero.mid";
-        QTest::newRow("guide, music on") << true << "Command1" << ScreenId::frmLuisteren1 << "/Geluid/maneschijn.mid";
-        QTest::newRow("guide, music off") << false << "Command1" << ScreenId::frmLuisteren1 << "/Geluid/maneschijn.mid";
+        QTest::newRow("guide, music on")
+            << true << "Command1" << ScreenId::frmLuisteren1 << "/Geluid/maneschijn.mid";
+        QTest::newRow("guide, music off")
+            << false << "Command1" << ScreenId::frmLuisteren1 << "/Geluid/maneschijn.mid";
     }
     void enteringAPartChangesTheTuneAtOnceOnlyWithTheMusicOn() {
         QFETCH(bool, aan);
@@ -154,15 +168,18 @@ private slots:
         QFETCH(ScreenId, doel);
         QFETCH(QString, deuntje);
         naarStartscherm();
-        if (!aan) QVERIFY(klik(ScreenId::frmStart, "cmdUit"));
+        if (!aan)
+            QVERIFY(klik(ScreenId::frmStart, "cmdUit"));
         QVERIFY(klik(ScreenId::frmStart, "cmdMenu4"));
         QVERIFY(klik(ScreenId::frmMenu4, knop));
         QVERIFY(zichtbaar(doel));
         QVERIFY(!scherm(ScreenId::frmMenu4));
         const MediaPlayer& speler = muziek::mediaPlayer1();
         QVERIFY(speler.fileName().endsWith(deuntje));
-        if (aan) QVERIFY(speler.playState() != 0);
-        else QCOMPARE(speler.playState(), 0);
+        if (aan)
+            QVERIFY(speler.playState() != 0);
+        else
+            QCOMPARE(speler.playState(), 0);
         QCOMPARE(shared().txtMuziek, QString(aan ? "1" : "2"));
     }
 
@@ -179,7 +196,8 @@ private slots:
         QVERIFY(klik(ScreenId::frmKwis1, "Command2"));
         QCOMPARE(fake.getoond.size(), size_t(1));
         QCOMPARE(fake.getoond[0].titel, QString("Een tip om de vragen op te lossen nodig ?"));
-        const QString eerste = "Je mag gerust de andere delen van Sonorijn gebruiken om iets op te zoeken.\n\n\n";
+        const QString eerste =
+            "Je mag gerust de andere delen van Sonorijn gebruiken om iets op te zoeken.\n\n\n";
         QVERIFY(fake.getoond[0].tekst.startsWith(eerste));
         const QString tweede = fake.getoond[0].tekst.mid(eerste.size());
         QVERIFY(tweede.size() > 20 && !tweede.contains('\n'));
@@ -200,7 +218,8 @@ private slots:
     void listeningSeriesSilencesTheTuneButNeverStartsItWhenOff() {
         QFETCH(bool, aan);
         naarStartscherm();
-        if (!aan) QVERIFY(klik(ScreenId::frmStart, "cmdUit"));
+        if (!aan)
+            QVERIFY(klik(ScreenId::frmStart, "cmdUit"));
         QVERIFY(klik(ScreenId::frmStart, "cmdMenu4"));
         QVERIFY(klik(ScreenId::frmMenu4, "cmdMenu2"));
         QCOMPARE(muziek::mediaPlayer1().playState() != 0, aan);
@@ -220,15 +239,19 @@ private slots:
         const QPoint midden = img->geometry().center();
         QVERIFY(!txt1->isVisible() && !txt2->isVisible());
         QCOMPARE(hulp->childAt(midden), img);
-        QVERIFY(txt1->toPlainText().startsWith("In het jaar 476 kwam er een einde aan het West-Romeinse Rijk"));
+        QVERIFY(
+            txt1->toPlainText().startsWith("In het jaar 476 kwam er een einde aan het West-Romeinse Rijk"));
         QVERIFY(txt2->toPlainText().startsWith("De jazzmuziek is ontstaan rond 1900"));
 
         const struct {
             const char* knop;
             QPlainTextEdit* getoond;
             QPlainTextEdit* verborgen;
-        } stappen[] = {{"Command2", txt1, txt2}, {"Command1", txt2, txt1}, {"Command2", txt1, txt2},
-                       {"Command2", txt1, txt2}, {"Command1", txt2, txt1}};
+        } stappen[] = {{"Command2", txt1, txt2},
+                       {"Command1", txt2, txt1},
+                       {"Command2", txt1, txt2},
+                       {"Command2", txt1, txt2},
+                       {"Command1", txt2, txt1}};
         for (const auto& st : stappen) {
             QVERIFY(klik(ScreenId::frmKwis1b, st.knop));
             QVERIFY(st.getoond->isVisible());
@@ -260,7 +283,8 @@ private slots:
         host.open(oefening);
         merk(oefening);
         // Answer the first item where the exercise has answer boxes.
-        if (control(oefening, "lblAntwoord1")) QVERIFY(klik(oefening, "lblAntwoord1"));
+        if (control(oefening, "lblAntwoord1"))
+            QVERIFY(klik(oefening, "lblAntwoord1"));
         const QStringList voor = beeldVan(oefening);
 
         QVERIFY(klik(oefening, "cmdZoeken"));

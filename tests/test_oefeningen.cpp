@@ -19,13 +19,13 @@ namespace {
 // What each screen is expected to do; one row per screen drives the shared checks.
 struct Verwacht {
     ScreenId id;
-    const char* bestand;    // "vragen1" or "vragen2"
+    const char* bestand; // "vragen1" or "vragen2"
     int vakken;
-    int vraagVeld;          // txtVraag
-    QList<int> vakVelden;   // box captions (empty: fixed JUIST / FOUT)
+    int vraagVeld;        // txtVraag
+    QList<int> vakVelden; // box captions (empty: fixed JUIST / FOUT)
     int juistVeld;
-    QStringList feedback;   // controls shown after an answer
-    QString juist, fout;    // verdict lines ("" none)
+    QStringList feedback; // controls shown after an answer
+    QString juist, fout;  // verdict lines ("" none)
     int slot;
     QString marker;
     ScreenId volgende;
@@ -34,16 +34,66 @@ struct Verwacht {
 const QList<Verwacht>& schermen() {
     static const QStringList alle{"txtAntwoord2", "txtAntwoord3", "txtAntwoord4", "txtAntwoord5"};
     static const QList<Verwacht> s{
-        {ScreenId::frmKwis2, "vragen1", 3, 0, {1, 2, 3}, 4, alle, "Prima ! Je antwoord was juist :",
-         "Sorry ! Het juiste antwoord was :", 1, "1", ScreenId::frmKwis3},
-        {ScreenId::frmKwis3, "vragen1", 2, 6, {}, 7, {"txtAntwoord2", "txtAntwoord5"},
-         "Prima ! Je antwoord was juist !", "Sorry ! Het antwoord was fout !", 2, "2", ScreenId::frmKwis4},
-        {ScreenId::frmKwis4, "vragen1", 3, 8, {9, 10, 11}, 12, alle, "Prima ! Je antwoord was juist :",
-         "Sorry ! Het juiste antwoord was :", 3, "3", ScreenId::frmKwis5},
-        {ScreenId::frmKwis5, "vragen2", 4, 0, {1, 2, 3, 4}, 5, {"txtAntwoord3", "txtAntwoord4", "txtAntwoord5"}, "",
-         "", 4, "4", ScreenId::frmKwis6},
-        {ScreenId::frmKwis6, "vragen2", 4, 7, {8, 9, 10, 11}, 12, {"txtAntwoord3", "txtAntwoord4", "txtAntwoord5"}, "",
-         "", 5, "5", ScreenId::frmKwis7},
+        {ScreenId::frmKwis2,
+         "vragen1",
+         3,
+         0,
+         {1, 2, 3},
+         4,
+         alle,
+         "Prima ! Je antwoord was juist :",
+         "Sorry ! Het juiste antwoord was :",
+         1,
+         "1",
+         ScreenId::frmKwis3},
+        {ScreenId::frmKwis3,
+         "vragen1",
+         2,
+         6,
+         {},
+         7,
+         {"txtAntwoord2", "txtAntwoord5"},
+         "Prima ! Je antwoord was juist !",
+         "Sorry ! Het antwoord was fout !",
+         2,
+         "2",
+         ScreenId::frmKwis4},
+        {ScreenId::frmKwis4,
+         "vragen1",
+         3,
+         8,
+         {9, 10, 11},
+         12,
+         alle,
+         "Prima ! Je antwoord was juist :",
+         "Sorry ! Het juiste antwoord was :",
+         3,
+         "3",
+         ScreenId::frmKwis5},
+        {ScreenId::frmKwis5,
+         "vragen2",
+         4,
+         0,
+         {1, 2, 3, 4},
+         5,
+         {"txtAntwoord3", "txtAntwoord4", "txtAntwoord5"},
+         "",
+         "",
+         4,
+         "4",
+         ScreenId::frmKwis6},
+        {ScreenId::frmKwis6,
+         "vragen2",
+         4,
+         7,
+         {8, 9, 10, 11},
+         12,
+         {"txtAntwoord3", "txtAntwoord4", "txtAntwoord5"},
+         "",
+         "",
+         5,
+         "5",
+         ScreenId::frmKwis7},
     };
     return s;
 }
@@ -64,7 +114,8 @@ void schrijf(const QString& pad, const QStringList& regels) {
     QFile f(pad);
     QVERIFY(f.open(QIODevice::WriteOnly));
     QByteArray b;
-    for (const QString& r : regels) b += r.toLatin1() + "\r\n";
+    for (const QString& r : regels)
+        b += r.toLatin1() + "\r\n";
     f.write(b);
 }
 
@@ -82,7 +133,9 @@ void schrijfVragen(const QString& data) {
     schrijf(data + "/vragen2.txt", twee);
 }
 
-QWidget* w(ScreenId id, const QString& naam) { return control(id, naam); }
+QWidget* w(ScreenId id, const QString& naam) {
+    return control(id, naam);
+}
 bool zichtbaarControl(ScreenId id, const QString& naam) {
     QWidget* c = w(id, naam);
     return c && c->isVisible();
@@ -104,7 +157,7 @@ class OefeningenTest : public QObject {
         return klik(v.id, QStringLiteral("lblAntwoord%1").arg(n));
     }
 
-private slots:
+  private slots:
     void initTestCase() {
         QVERIFY(m_dir.isValid());
         QVERIFY(QDir(m_dir.path()).mkpath("Data"));
@@ -142,7 +195,8 @@ private slots:
         QCOMPARE(tekstVan(v.id, "lblScore"), QString("0"));
         QCOMPARE(tekstVan(v.id, "lblMaxScore"), QString("0"));
         QVERIFY(control<Picture>(v.id, "imgImage")->isEmpty());
-        for (const QString& f : kAlleFeedback) QVERIFY2(!zichtbaarControl(v.id, f), qPrintable(f));
+        for (const QString& f : kAlleFeedback)
+            QVERIFY2(!zichtbaarControl(v.id, f), qPrintable(f));
         QVERIFY(!zichtbaarControl(v.id, "cmdVolgende") && !zichtbaarControl(v.id, "cmdNogEens"));
         QVERIFY(!zichtbaarControl(v.id, "imgGoed") && !zichtbaarControl(v.id, "imgFout"));
 
@@ -151,7 +205,7 @@ private slots:
         QMetaObject::Connection volg;
         if (auto* oordeel = control<QLineEdit>(v.id, "txtAntwoord2"))
             volg = connect(oordeel, &QLineEdit::textChanged, this,
-                    [&] { maxBijOordeel = tekstVan(v.id, "lblMaxScore"); });
+                           [&] { maxBijOordeel = tekstVan(v.id, "lblMaxScore"); });
 
         // Right, wrong, then right and wrong alternating by item.
         int juist = 0;
@@ -161,11 +215,13 @@ private slots:
             if (k > 1) {
                 // The face of the previous verdict stays while this item waits.
                 QVERIFY(zichtbaarControl(v.id, "imgImage"));
-                QCOMPARE(vorigGezicht, (k - 1) % 3 != 2 ? QString(":/beelden/goed.svg") : QString(":/beelden/fout.svg"));
+                QCOMPARE(vorigGezicht,
+                         (k - 1) % 3 != 2 ? QString(":/beelden/goed.svg") : QString(":/beelden/fout.svg"));
                 QCOMPARE(tekstVan(v.id, "txtVraag"), QStringLiteral("v%1.%2 é").arg(k).arg(v.vraagVeld));
             }
             // Blank it, so that every verdict is a change that can be watched.
-            if (auto* oordeel = control<QLineEdit>(v.id, "txtAntwoord2")) oordeel->setText("-");
+            if (auto* oordeel = control<QLineEdit>(v.id, "txtAntwoord2"))
+                oordeel->setText("-");
             maxBijOordeel.clear();
             QVERIFY(beantwoord(v, goed));
             juist += goed;
@@ -178,7 +234,8 @@ private slots:
             QCOMPARE(control<Picture>(v.id, "imgImage")->source(),
                      goed ? QString(":/beelden/goed.svg") : QString(":/beelden/fout.svg"));
             QVERIFY(!control<Picture>(v.id, "imgImage")->isEmpty());
-            for (const QString& f : kAlleFeedback) QCOMPARE(zichtbaarControl(v.id, f), v.feedback.contains(f));
+            for (const QString& f : kAlleFeedback)
+                QCOMPARE(zichtbaarControl(v.id, f), v.feedback.contains(f));
             QVERIFY(zichtbaarControl(v.id, "txtVraag"));
             if (k == 1) {
                 // Nothing that an answer shows covers any part of the drawing.
@@ -190,22 +247,26 @@ private slots:
                 // And both verdicts still fit on their line.
                 if (auto* oordeel = control<QLineEdit>(v.id, "txtAntwoord2"))
                     for (const QString& t : {v.juist, v.fout})
-                        QVERIFY2(oordeel->fontMetrics().horizontalAdvance(t) < oordeel->contentsRect().width(),
+                        QVERIFY2(oordeel->fontMetrics().horizontalAdvance(t) <
+                                     oordeel->contentsRect().width(),
                                  qPrintable(t));
             }
             // No second answer to the same item: every box is gone.
-            for (int b = 1; b <= v.vakken; ++b) QVERIFY(!klik(v.id, QStringLiteral("lblAntwoord%1").arg(b)));
+            for (int b = 1; b <= v.vakken; ++b)
+                QVERIFY(!klik(v.id, QStringLiteral("lblAntwoord%1").arg(b)));
             QVERIFY(!zichtbaarControl(v.id, "cmdNogEens"));
             QVERIFY(klik(v.id, "cmdVolgende"));
             QVERIFY(!zichtbaarControl(v.id, "cmdVolgende"));
-            for (const QString& f : kAlleFeedback) QVERIFY(!zichtbaarControl(v.id, f));
+            for (const QString& f : kAlleFeedback)
+                QVERIFY(!zichtbaarControl(v.id, f));
         }
         disconnect(volg);
 
         // Round over: NOG EENS, no question, the last face; line 11 was never read.
         QVERIFY(zichtbaarControl(v.id, "cmdNogEens"));
         QVERIFY(!zichtbaarControl(v.id, "txtVraag"));
-        for (int b = 1; b <= v.vakken; ++b) QVERIFY(!zichtbaarControl(v.id, QStringLiteral("lblAntwoord%1").arg(b)));
+        for (int b = 1; b <= v.vakken; ++b)
+            QVERIFY(!zichtbaarControl(v.id, QStringLiteral("lblAntwoord%1").arg(b)));
         QVERIFY(zichtbaarControl(v.id, "imgImage"));
         QVERIFY(fake.getoond.empty());
         QCOMPARE(tekstVan(v.id, "lblScore"), QString::number(juist));
@@ -216,12 +277,14 @@ private slots:
         QVERIFY(!zichtbaarControl(v.id, "cmdNogEens"));
         QCOMPARE(tekstVan(v.id, "txtVraag"), QStringLiteral("v1.%1 é").arg(v.vraagVeld));
         QVERIFY(zichtbaarControl(v.id, "txtVraag"));
-        for (int b = 1; b <= v.vakken; ++b) QVERIFY(zichtbaarControl(v.id, QStringLiteral("lblAntwoord%1").arg(b)));
+        for (int b = 1; b <= v.vakken; ++b)
+            QVERIFY(zichtbaarControl(v.id, QStringLiteral("lblAntwoord%1").arg(b)));
         QCOMPARE(tekstVan(v.id, "lblScore"), QString("0"));
         QCOMPARE(tekstVan(v.id, "lblMaxScore"), QString("0"));
         QCOMPARE(tekstVan(v.id, "txtAntwoord"), QString());
         QVERIFY(!zichtbaarControl(v.id, "imgImage"));
-        for (const QString& f : kAlleFeedback) QVERIFY(!zichtbaarControl(v.id, f));
+        for (const QString& f : kAlleFeedback)
+            QVERIFY(!zichtbaarControl(v.id, f));
         QCOMPARE(ScoreRegistry::lees(v.slot), QString("7"));
         // And the new round counts from one.
         QVERIFY(beantwoord(v, true));
@@ -249,7 +312,8 @@ private slots:
         ScoreRegistry::schrijf(v.slot, "9");
         for (int k = 1; k <= antwoorden; ++k) {
             QVERIFY(beantwoord(v, k != 2));
-            if (k < antwoorden) QVERIFY(klik(v.id, "cmdVolgende"));
+            if (k < antwoorden)
+                QVERIFY(klik(v.id, "cmdVolgende"));
         }
         QVERIFY(klik(v.id, "cmdVerder"));
         QCOMPARE(ScoreRegistry::lees(v.slot), score);
@@ -266,7 +330,8 @@ private slots:
         Screen* s = open(v.id);
         for (int k = 1; k <= 4; ++k) {
             QVERIFY(beantwoord(v, k != 2));
-            if (k < 4) QVERIFY(klik(v.id, "cmdVolgende"));
+            if (k < 4)
+                QVERIFY(klik(v.id, "cmdVolgende"));
         }
         const QString antwoord4 = tekstVan(v.id, v.feedback.first());
         QVERIFY(klik(v.id, "cmdZoeken"));
@@ -279,7 +344,8 @@ private slots:
         QCOMPARE(scherm(v.id), s);
         QVERIFY(s->isVisible());
         QVERIFY(zichtbaarControl(v.id, "cmdVolgende"));
-        for (const QString& f : kAlleFeedback) QCOMPARE(zichtbaarControl(v.id, f), v.feedback.contains(f));
+        for (const QString& f : kAlleFeedback)
+            QCOMPARE(zichtbaarControl(v.id, f), v.feedback.contains(f));
         QCOMPARE(tekstVan(v.id, v.feedback.first()), antwoord4);
         QCOMPARE(tekstVan(v.id, "lblMaxScore"), QString("4"));
         QCOMPARE(tekstVan(v.id, "lblScore"), QString("3"));
@@ -306,13 +372,15 @@ private slots:
     void beschadigdBestand_data() {
         QTest::addColumn<int>("rij");
         QTest::addColumn<QStringList>("regels"); // empty list: no file at all
-        QTest::addColumn<int>("goedeVragen");   // items answerable before the failure
+        QTest::addColumn<int>("goedeVragen");    // items answerable before the failure
         QTest::addColumn<QString>("bericht");
         QStringList kort;
-        for (int k = 1; k <= 3; ++k) kort << regel(k, 14, {{4, 3}, {7, 2}, {12, 3}});
+        for (int k = 1; k <= 3; ++k)
+            kort << regel(k, 14, {{4, 3}, {7, 2}, {12, 3}});
         QTest::newRow("ontbreekt") << 0 << QStringList() << 0 << "niet gevonden";
         QTest::newRow("drie regels") << 0 << kort << 3 << "geen regel 4";
-        QTest::newRow("te weinig delen") << 2 << QStringList{regel(1, 13, {{4, 3}})} << 0 << "te weinig delen";
+        QTest::newRow("te weinig delen")
+            << 2 << QStringList{regel(1, 13, {{4, 3}})} << 0 << "te weinig delen";
         QTest::newRow("lege regel") << 1 << QStringList{""} << 0 << "";
     }
     void beschadigdBestand() {
@@ -322,7 +390,8 @@ private slots:
         QFETCH(QString, bericht);
         const Verwacht& v = schermen()[rij];
         QFile::remove(data() + "/vragen1.txt");
-        if (!regels.isEmpty()) schrijf(data() + "/vragen1.txt", regels);
+        if (!regels.isEmpty())
+            schrijf(data() + "/vragen1.txt", regels);
         auto& fake = reset();
         // The message stands over the exercise it is about, not over the screen before it.
         bool schermGetoond = false;
@@ -338,7 +407,8 @@ private slots:
         QVERIFY(schermGetoond);
         QVERIFY2(fake.getoond[0].tekst.contains(bericht), qPrintable(fake.getoond[0].tekst));
         QVERIFY(fake.getoond[0].tekst.endsWith("\n\nKlik op Verder om verder te gaan."));
-        for (int b = 1; b <= v.vakken; ++b) QVERIFY(!klik(v.id, QStringLiteral("lblAntwoord%1").arg(b)));
+        for (int b = 1; b <= v.vakken; ++b)
+            QVERIFY(!klik(v.id, QStringLiteral("lblAntwoord%1").arg(b)));
         QVERIFY(!zichtbaarControl(v.id, "txtVraag"));
         QVERIFY(!zichtbaarControl(v.id, "cmdVolgende") && !zichtbaarControl(v.id, "cmdNogEens"));
         QVERIFY(w(v.id, "cmdZoeken")->isEnabled());
@@ -353,7 +423,8 @@ private slots:
     void juistNummerMetSpatie() {
         const Verwacht& v = schermen()[0];
         QStringList regels;
-        for (int k = 1; k <= 10; ++k) regels << regel(k, 14, {{7, 2}, {12, 3}}).replace("v1.4 é", " 2");
+        for (int k = 1; k <= 10; ++k)
+            regels << regel(k, 14, {{7, 2}, {12, 3}}).replace("v1.4 é", " 2");
         schrijf(data() + "/vragen1.txt", regels);
         auto& fake = reset();
         QVERIFY(open(v.id));
@@ -370,7 +441,8 @@ private slots:
         QFETCH(int, rij);
         const Verwacht& v = schermen()[rij];
         const QString bron = qEnvironmentVariable("SONORIJN_SOURCE");
-        if (bron.isEmpty()) QSKIP("source folder unknown");
+        if (bron.isEmpty())
+            QSKIP("source folder unknown");
         QDir::setCurrent(bron + "/content");
         auto& fake = reset();
         Screen* s = open(v.id);
@@ -387,7 +459,8 @@ private slots:
             for (const QString& naam : {QStringLiteral("txtVraag"), QStringLiteral("txtAntwoord3"),
                                         QStringLiteral("txtAntwoord4")}) {
                 auto* t = control<QPlainTextEdit>(v.id, naam);
-                if (!t || t->toPlainText().isEmpty()) continue;
+                if (!t || t->toPlainText().isEmpty())
+                    continue;
                 QVERIFY2(t->verticalScrollBar()->maximum() == 0,
                          qPrintable(QStringLiteral("regel %1 %2: %3").arg(k).arg(naam, t->toPlainText())));
             }

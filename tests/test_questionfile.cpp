@@ -15,7 +15,7 @@ namespace {
 
 // Runs a test inside a fresh temporary current directory.
 class InTijdelijkeMap {
-public:
+  public:
     InTijdelijkeMap() : m_oud(QDir::currentPath()) { QDir::setCurrent(m_dir.path()); }
     ~InTijdelijkeMap() { QDir::setCurrent(m_oud); }
     QString pad(const QString& naam) const { return m_dir.filePath(naam); }
@@ -24,12 +24,13 @@ public:
         const QString p = pad(naam);
         QDir().mkpath(QFileInfo(p).path());
         QFile f(p);
-        if (!f.open(QIODevice::WriteOnly)) qFatal("cannot write %s", qPrintable(p));
+        if (!f.open(QIODevice::WriteOnly))
+            qFatal("cannot write %s", qPrintable(p));
         f.write(inhoud);
         return p;
     }
 
-private:
+  private:
     QString m_oud;
     QTemporaryDir m_dir;
 };
@@ -43,9 +44,11 @@ QString cp1252(const QByteArray& b) {
 // CR before it dropped, nothing after a final LF.
 QList<QByteArray> regelsVan(const QByteArray& inhoud) {
     QList<QByteArray> regels = inhoud.split('\n');
-    if (regels.last().isEmpty()) regels.removeLast();
+    if (regels.last().isEmpty())
+        regels.removeLast();
     for (QByteArray& r : regels)
-        if (r.endsWith('\r')) r.chop(1);
+        if (r.endsWith('\r'))
+            r.chop(1);
     return regels;
 }
 
@@ -53,12 +56,13 @@ QList<QByteArray> regelsVan(const QByteArray& inhoud) {
 
 class QuestionFileTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void fieldsOfOneLine_data() {
         QTest::addColumn<QByteArray>("regel");
         QTest::addColumn<QStringList>("velden");
         QTest::newRow("plain") << QByteArray("a|b|c") << QStringList{"a", "b", "c"};
-        QTest::newRow("two bars after field 2") << QByteArray("v|a|b||d") << QStringList{"v", "a", "b", "", "d"};
+        QTest::newRow("two bars after field 2")
+            << QByteArray("v|a|b||d") << QStringList{"v", "a", "b", "", "d"};
         QTest::newRow("bar at the end") << QByteArray("a|b|") << QStringList{"a", "b", ""};
         QTest::newRow("no bar") << QByteArray("Alleen tekst") << QStringList{"Alleen tekst"};
         QTest::newRow("only a bar") << QByteArray("|") << QStringList{"", ""};
@@ -66,9 +70,10 @@ private slots:
         QTest::newRow("case kept") << QByteArray("JuIsT|fout") << QStringList{"JuIsT", "fout"};
         QTest::newRow("empty line: no fields") << QByteArray("") << QStringList{};
         QTest::newRow("blank line is one field") << QByteArray(" ") << QStringList{" "};
-        QTest::newRow("Windows-1252") << QByteArray("symfonie\xEBn|\x80 5|\x93zo\x94|\xE9\xE8\xE7")
-                                      << QStringList{QString::fromUtf8("symfonieën"), QString::fromUtf8("€ 5"),
-                                                     QString::fromUtf8("“zo”"), QString::fromUtf8("éèç")};
+        QTest::newRow("Windows-1252")
+            << QByteArray("symfonie\xEBn|\x80 5|\x93zo\x94|\xE9\xE8\xE7")
+            << QStringList{QString::fromUtf8("symfonieën"), QString::fromUtf8("€ 5"),
+                           QString::fromUtf8("“zo”"), QString::fromUtf8("éèç")};
         QTest::newRow("lone CR stays") << QByteArray("a\rb|c") << QStringList{"a\rb", "c"};
     }
     void fieldsOfOneLine() {
@@ -78,8 +83,10 @@ private slots:
         // The line break belongs to no field, whatever its kind and even when
         // the last line has none.
         for (const QByteArray& einde : {QByteArray("\r\n"), QByteArray("\n"), QByteArray()}) {
-            if (einde.isEmpty() && regel.isEmpty()) continue; // that would be no line at all
-            const QString p = map.schrijf("v.txt", "eerste|regel\r\n" + regel + einde + (einde.isEmpty() ? "" : "x|y\r\n"));
+            if (einde.isEmpty() && regel.isEmpty())
+                continue; // that would be no line at all
+            const QString p =
+                map.schrijf("v.txt", "eerste|regel\r\n" + regel + einde + (einde.isEmpty() ? "" : "x|y\r\n"));
             const QuestionLine q = ReadQuestionLine(p, 2);
             QVERIFY2(q.ok, qPrintable(q.fout));
             QCOMPARE(q.fields, velden);
@@ -90,7 +97,8 @@ private slots:
     void lineNumbersAndFailures() {
         InTijdelijkeMap map;
         QByteArray dertig;
-        for (int k = 1; k <= 30; ++k) dertig += "vraag " + QByteArray::number(k) + "|antwoord\r\n";
+        for (int k = 1; k <= 30; ++k)
+            dertig += "vraag " + QByteArray::number(k) + "|antwoord\r\n";
         map.schrijf("Data/vragen3.txt", dertig);
         map.schrijf("Data/kort.txt", QByteArray(14, 'x').replace('x', "a|") + "\n" + "a|b|c|d|e|f|g\n\n");
         const QString vragen3 = paths::underCurrentDir("\\Data\\vragen3.txt");
@@ -118,12 +126,15 @@ private slots:
             {kort, 4, 0, "Het bestand Data/kort.txt heeft geen regel 4."},
             {kort, 2, 14, "Regel 2 van Data/kort.txt heeft te weinig delen (7 in plaats van 14)."},
             {kort, 3, 14, "Regel 3 van Data/kort.txt heeft te weinig delen (0 in plaats van 14)."},
-            {paths::underCurrentDir("\\Data\\vragen4.txt"), 1, 17, "Het bestand Data/vragen4.txt is niet gevonden."},
-            {paths::underCurrentDir("\\Geen\\vragen1.txt"), 1, 14, "Het bestand Geen/vragen1.txt is niet gevonden."},
+            {paths::underCurrentDir("\\Data\\vragen4.txt"), 1, 17,
+             "Het bestand Data/vragen4.txt is niet gevonden."},
+            {paths::underCurrentDir("\\Geen\\vragen1.txt"), 1, 14,
+             "Het bestand Geen/vragen1.txt is niet gevonden."},
             {paths::underCurrentDir("\\Data"), 1, 0, "Het bestand Data kan niet gelezen worden."},
         };
         for (const Geval& g : gevallen) {
-            const QuestionLine q = g.velden ? ReadQuestionLine(g.pad, g.n, g.velden) : ReadQuestionLine(g.pad, g.n);
+            const QuestionLine q =
+                g.velden ? ReadQuestionLine(g.pad, g.n, g.velden) : ReadQuestionLine(g.pad, g.n);
             QVERIFY2(!q.ok, qPrintable(g.fout));
             QCOMPARE(q.fout, g.fout);
         }
@@ -172,7 +183,8 @@ private slots:
             const int lengte = int(rnd.bounded(ronde % 50 == 0 ? 40000 : 600));
             inhoud.reserve(lengte);
             for (int i = 0; i < lengte; ++i)
-                inhoud += rnd.bounded(3) == 0 ? bijzonder[rnd.bounded(int(sizeof bijzonder))] : char(rnd.bounded(256));
+                inhoud += rnd.bounded(3) == 0 ? bijzonder[rnd.bounded(int(sizeof bijzonder))]
+                                              : char(rnd.bounded(256));
             const QString p = map.schrijf("r.txt", inhoud);
             const QList<QByteArray> regels = regelsVan(inhoud);
             for (int k = 1; k <= regels.size(); ++k) {

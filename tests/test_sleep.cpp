@@ -13,17 +13,31 @@ namespace {
 
 constexpr ScreenId K7 = ScreenId::frmKwis7;
 
-Screen* k7() { return scherm(K7); }
-Caption* begrip(int n) { return control<Caption>(K7, QStringLiteral("lbl%1").arg(n)); }
-Caption* betekenis(int m) { return control<Caption>(K7, QStringLiteral("lbl%1A").arg(m)); }
-QPoint opScherm(const QPointF& ontwerp) { return k7()->toWidget(ontwerp).toPoint(); }
-QPointF midden(QWidget* w) { return dynamic_cast<Scaled*>(w)->designRect().center(); }
-QPointF plaats(QWidget* w) { return dynamic_cast<Scaled*>(w)->designRect().topLeft(); }
+Screen* k7() {
+    return scherm(K7);
+}
+Caption* begrip(int n) {
+    return control<Caption>(K7, QStringLiteral("lbl%1").arg(n));
+}
+Caption* betekenis(int m) {
+    return control<Caption>(K7, QStringLiteral("lbl%1A").arg(m));
+}
+QPoint opScherm(const QPointF& ontwerp) {
+    return k7()->toWidget(ontwerp).toPoint();
+}
+QPointF midden(QWidget* w) {
+    return dynamic_cast<Scaled*>(w)->designRect().center();
+}
+QPointF plaats(QWidget* w) {
+    return dynamic_cast<Scaled*>(w)->designRect().topLeft();
+}
 
 void druk(const QPointF& p, Qt::MouseButton knop = Qt::LeftButton) {
     QTest::mousePress(k7(), knop, Qt::NoModifier, opScherm(p));
 }
-void beweeg(const QPointF& p) { QTest::mouseMove(k7(), opScherm(p)); }
+void beweeg(const QPointF& p) {
+    QTest::mouseMove(k7(), opScherm(p));
+}
 void laatLos(const QPointF& p, Qt::MouseButton knop = Qt::LeftButton) {
     QTest::mouseRelease(k7(), knop, Qt::NoModifier, opScherm(p));
     flush();
@@ -32,7 +46,8 @@ void laatLos(const QPointF& p, Qt::MouseButton knop = Qt::LeftButton) {
 // Presses on term n, moves through the points in turn and releases at the last.
 void sleep(int n, const QList<QPointF>& punten, Qt::MouseButton knop = Qt::LeftButton) {
     druk(midden(begrip(n)), knop);
-    for (const QPointF& p : punten) beweeg(p);
+    for (const QPointF& p : punten)
+        beweeg(p);
     laatLos(punten.last(), knop);
 }
 
@@ -48,7 +63,8 @@ void toets(int key) {
     flush();
 }
 bool tabNaar(QWidget* w) {
-    for (int i = 0; i < 60 && QApplication::focusWidget() != w; ++i) toets(Qt::Key_Tab);
+    for (int i = 0; i < 60 && QApplication::focusWidget() != w; ++i)
+        toets(Qt::Key_Tab);
     return QApplication::focusWidget() == w;
 }
 void plaatsMetToetsen(int n, int m) {
@@ -58,7 +74,9 @@ void plaatsMetToetsen(int n, int m) {
     toets(Qt::Key_Enter);
 }
 
-QString score() { return tekstVan(K7, "lblScore") + " op " + tekstVan(K7, "lblMaxScore"); }
+QString score() {
+    return tekstVan(K7, "lblScore") + " op " + tekstVan(K7, "lblMaxScore");
+}
 QString gezicht() {
     auto* img = control<Picture>(K7, "imgImage");
     return img->isVisible() ? img->source() : QString();
@@ -79,7 +97,7 @@ QStringList momentopname() {
 
 class SleepTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void init() {
         reset();
         QVERIFY(ScreenHost::instance().open(K7));
@@ -115,7 +133,8 @@ private slots:
         QFETCH(QString, verwacht);
         QFETCH(QString, beeld);
         const QPointF doel = plaats(betekenis(definitie));
-        const auto knop = QByteArray(QTest::currentDataTag()).startsWith("right") ? Qt::RightButton : Qt::LeftButton;
+        const auto knop =
+            QByteArray(QTest::currentDataTag()).startsWith("right") ? Qt::RightButton : Qt::LeftButton;
         druk(midden(begrip(term)), knop);
         beweeg(midden(betekenis(definitie)));
         // Entered: judged once, the definition gone, the term at the last remembered place (the corner).
@@ -170,7 +189,8 @@ private slots:
         QVERIFY(oud.isNull());
         QVERIFY(zichtbaar(K7));
         QCOMPARE(score(), QString("0 op 0"));
-        for (int n = 1; n <= 10; ++n) QVERIFY(!betekenis(n)->isHidden());
+        for (int n = 1; n <= 10; ++n)
+            QVERIFY(!betekenis(n)->isHidden());
         QCOMPARE(plaats(begrip(1)).x(), 10.0);
         QVERIFY(!control(K7, "cmdNogEens")->isVisible());
         QCOMPARE(ScreenHost::instance().eenform(), k7());
@@ -185,7 +205,8 @@ private slots:
         QCOMPARE(tekstVan(K7, "lblMaxScore"), QString("5"));
         laatLos(midden(betekenis(2)));
         QCOMPARE(score(), QString("2 op 6"));
-        for (int m : {8, 6, 2}) QVERIFY(betekenis(m)->isHidden());
+        for (int m : {8, 6, 2})
+            QVERIFY(betekenis(m)->isHidden());
         QCOMPARE(plaats(begrip(2)), plaats(betekenis(2)));
         QCOMPARE(gezicht(), kGoed);
     }
@@ -259,14 +280,16 @@ private slots:
     // right, wrong, and a placed term placed again.
     void keyboardScoresAsTheMouseDoes() {
         const QList<QPair<int, int>> zetten{{1, 1}, {3, 4}, {2, 2}, {3, 5}, {10, 10}};
-        for (auto [n, m] : zetten) plaats(n, m);
+        for (auto [n, m] : zetten)
+            plaats(n, m);
         const QStringList metMuis = momentopname();
         QCOMPARE(metMuis.first(), QString("6 op 10"));
 
         reset();
         QVERIFY(ScreenHost::instance().open(K7));
         QVERIFY(QTest::qWaitForWindowActive(k7()));
-        for (auto [n, m] : zetten) plaatsMetToetsen(n, m);
+        for (auto [n, m] : zetten)
+            plaatsMetToetsen(n, m);
         QCOMPARE(momentopname(), metMuis);
     }
 
@@ -295,8 +318,10 @@ private slots:
     void sluitenRegistersTheScore() {
         QFETCH(int, goed);
         QFETCH(QString, geschreven);
-        for (int n = 1; n <= goed; ++n) plaats(n, n);
-        if (goed) plaats(6, 7); // a wrong one counts no points
+        for (int n = 1; n <= goed; ++n)
+            plaats(n, n);
+        if (goed)
+            plaats(6, 7); // a wrong one counts no points
         QPointer<Screen> zelf = k7();
         QVERIFY(klik(K7, "cmdVerder"));
         QCOMPARE(ScoreRegistry::lees(6), geschreven);

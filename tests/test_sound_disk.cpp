@@ -18,7 +18,7 @@
 namespace {
 constexpr qint64 kFrameBytes = 2 * sizeof(float);
 constexpr qint64 kMargin = 3 * 1024; // frames: buffers in flight and stdio buffering at each change
-}
+} // namespace
 
 class TestSoundDisk : public QObject {
     Q_OBJECT
@@ -27,17 +27,15 @@ class TestSoundDisk : public QObject {
 
     qint64 framesWritten() const { return QFileInfo(raw).size() / kFrameBytes; }
 
-    qint64 waitFrames(qint64 more)
-    {
+    qint64 waitFrames(qint64 more) {
         const qint64 target = framesWritten() + more;
         for (int i = 0; i < 2000 && framesWritten() < target; ++i)
             QThread::msleep(5);
         return framesWritten();
     }
 
-private slots:
-    void initTestCase()
-    {
+  private slots:
+    void initTestCase() {
         QVERIFY(dir.isValid());
         raw = dir.filePath("uit.raw");
         qputenv("SDL_AUDIODRIVER", "disk");
@@ -45,8 +43,7 @@ private slots:
         qputenv("SDL_DISKAUDIODELAY", "2");
     }
 
-    void audibleTogetherAndSilent()
-    {
+    void audibleTogetherAndSilent() {
         const QString tune = dir.filePath("orgel.mid");
         const QString level = dir.filePath("niveau.wav");
         const QString piano = dir.filePath("piano.mid"), drums = dir.filePath("trom.mid");
@@ -104,7 +101,9 @@ private slots:
         const auto* s = reinterpret_cast<const float*>(bytes.constData());
         QVERIFY(bytes.size() / kFrameBytes >= t8);
 
-        struct Stats { double mean = 0, spread = 0, maxDiffFromMean = 0; };
+        struct Stats {
+            double mean = 0, spread = 0, maxDiffFromMean = 0;
+        };
         auto stats = [&](qint64 from, qint64 to) {
             Stats st;
             from += kMargin;
@@ -120,8 +119,8 @@ private slots:
             return st;
         };
         const Stats before = stats(0, t0), tuneAlone = stats(t0 + 9600, t1), both = stats(t1, t2),
-                    levelAlone = stats(t2, t3), after = stats(t3, t4), pianoAlone = stats(t4, t5), kitAlone = stats(t5, t6),
-                    hallAlone = stats(t6, t7), quietAfter = stats(t7, t8);
+                    levelAlone = stats(t2, t3), after = stats(t3, t4), pianoAlone = stats(t4, t5),
+                    kitAlone = stats(t5, t6), hallAlone = stats(t6, t7), quietAfter = stats(t7, t8);
         QCOMPARE(before.maxDiffFromMean + std::abs(before.mean), 0.0);
         QVERIFY2(tuneAlone.spread > 0.01, qPrintable(QString::number(tuneAlone.spread)));
         QVERIFY2(std::abs(both.mean - 0.25) < 0.02 && both.spread > 0.01,

@@ -8,15 +8,13 @@
 
 class TestSoundMixer : public QObject {
     Q_OBJECT
-private slots:
-    void volumeToGain()
-    {
+  private slots:
+    void volumeToGain() {
         QCOMPARE(sound::gainFromVolume(0), 1.0f);
         QVERIFY(qAbs(sound::gainFromVolume(-200) - 0.7943f) < 1e-4f);
     }
 
-    void mixing_data()
-    {
+    void mixing_data() {
         QTest::addColumn<float>("a");
         QTest::addColumn<float>("b");
         QTest::addColumn<int>("volumeA");
@@ -24,14 +22,14 @@ private slots:
         QTest::addColumn<float>("expected");
         QTest::newRow("background alone, 2 dB softer") << 0.5f << 0.f << -200 << false << 0.5f * 0.79433f;
         QTest::newRow("both summed") << 0.25f << 0.5f << 0 << true << 0.75f;
-        QTest::newRow("background softer plus fragment") << 0.5f << -0.25f << -200 << true << 0.5f * 0.79433f - 0.25f;
+        QTest::newRow("background softer plus fragment")
+            << 0.5f << -0.25f << -200 << true << 0.5f * 0.79433f - 0.25f;
         QTest::newRow("clamped high") << 0.8f << 0.7f << 0 << true << 1.0f;
         QTest::newRow("clamped low") << -0.9f << -0.9f << 0 << true << -1.0f;
         QTest::newRow("nothing sounding") << 0.f << 0.f << 0 << false << 0.0f;
     }
 
-    void mixing()
-    {
+    void mixing() {
         QFETCH(float, a);
         QFETCH(float, b);
         QFETCH(int, volumeA);

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The music toggle's decision table, and the background procedures on the real players.
+#include "app/sharedstate.h"
 #include "fixtures/sound/soundfixtures.h"
 #include "logvanger.h"
-#include "app/sharedstate.h"
 #include "sound/audiooutput.h"
 #include "sound/muziek.h"
 #include "sound/wissel.h"
@@ -14,7 +14,7 @@
 namespace {
 // Answers PlayState from a script, one value a read, and records what was asked of it.
 class ScriptedPlayer : public MediaPlayer {
-public:
+  public:
     QList<int> states;
     mutable int reads = 0;
     QString actions;
@@ -33,9 +33,8 @@ class TestSoundMuziek : public QObject {
     QTemporaryDir dir;
     QString previousDir;
 
-private slots:
-    void wissel_data()
-    {
+  private slots:
+    void wissel_data() {
         QTest::addColumn<QString>("schakelaar");
         QTest::addColumn<QList<int>>("states");
         QTest::addColumn<QString>("action");
@@ -52,8 +51,7 @@ private slots:
         QTest::newRow("not exactly 1") << " 1" << QList<int>{0} << "silence" << 0;
     }
 
-    void wissel()
-    {
+    void wissel() {
         QFETCH(QString, schakelaar);
         QFETCH(QList<int>, states);
         QFETCH(QString, action);
@@ -65,21 +63,21 @@ private slots:
         QCOMPARE(p.reads, reads);
     }
 
-    void startMuziekNeedsExactName_data()
-    {
+    void startMuziekNeedsExactName_data() {
         QTest::addColumn<bool>("folder");
         QTest::addColumn<QString>("stored");
         QTest::addColumn<bool>("starts");
         QTest::addColumn<QString>("logged"); // the one line that says why there is no tune
         QTest::newRow("exact") << true << "carmen.mid" << true << "";
-        QTest::newRow("other case") << true << "Carmen.MID" << false << "carmen.mid: er is geen bestand met precies die naam";
-        QTest::newRow("absent") << true << "" << false << "carmen.mid: er is geen bestand met precies die naam";
+        QTest::newRow("other case") << true << "Carmen.MID" << false
+                                    << "carmen.mid: er is geen bestand met precies die naam";
+        QTest::newRow("absent") << true << "" << false
+                                << "carmen.mid: er is geen bestand met precies die naam";
         QTest::newRow("no Geluid folder") << false << "" << false << "Geluid bestaat niet";
     }
 
     // Without initialise(): the players start themselves on first use.
-    void startMuziekNeedsExactName()
-    {
+    void startMuziekNeedsExactName() {
         QFETCH(bool, folder);
         QFETCH(QString, stored);
         QFETCH(bool, starts);
@@ -106,7 +104,8 @@ private slots:
             QVERIFY2(log.met("carmen").isEmpty(), qPrintable(lines.join('\n')));
         } else {
             QVERIFY2(log.met(logged).size() == 1, qPrintable(lines.join('\n')));
-            QVERIFY2(lines.size() == (folder ? 2 : 1), qPrintable(lines.join('\n'))); // and bolero.mid, when its folder is there
+            QVERIFY2(lines.size() == (folder ? 2 : 1),
+                     qPrintable(lines.join('\n'))); // and bolero.mid, when its folder is there
         }
         muziek::stopAlles();
         QDir::setCurrent(old);
@@ -114,8 +113,7 @@ private slots:
 
     // The menu's tune change: the new tune starts at once with the switch on and stays silent with it off;
     // two presses of the toggle silence and restart it.
-    void tuneChangeAndToggle()
-    {
+    void tuneChangeAndToggle() {
         QTemporaryDir cwd;
         QVERIFY(QDir(cwd.path()).mkdir("Geluid"));
         QVERIFY(fixtures::writeFile(cwd.path() + "/Geluid/bolero.mid", fixtures::midiChord(5, 0, {60})));

@@ -34,8 +34,7 @@ class TestSoundPlayer : public QObject {
     static bool idle() { return sound::AudioOutput::instance().waitIdle(10000); }
 
     // Milliseconds until the player stops by itself, or -1 after `limitMs`.
-    static int msUntilStopped(const Player& p, int limitMs)
-    {
+    static int msUntilStopped(const Player& p, int limitMs) {
         QElapsedTimer t;
         t.start();
         while (t.elapsed() < limitMs) {
@@ -46,9 +45,8 @@ class TestSoundPlayer : public QObject {
         return -1;
     }
 
-private slots:
-    void initTestCase()
-    {
+  private slots:
+    void initTestCase() {
         QVERIFY(dir.isValid());
         midi = file("kort.mid");
         wav = file("kort.wav");
@@ -61,8 +59,7 @@ private slots:
         mp3 = f.readAll();
     }
 
-    void fileNamePlaySilence()
-    {
+    void fileNamePlaySilence() {
         Player p(2, 0);
         QCOMPARE(p.playState(), int(MediaPlayer::Stopped));
         p.setFileName(midi);
@@ -80,8 +77,7 @@ private slots:
         QCOMPARE(p.playState(), int(MediaPlayer::Stopped));
     }
 
-    void playCountPasses_data()
-    {
+    void playCountPasses_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("passMs");
         QTest::newRow("midi") << "kort.mid" << 400;
@@ -89,8 +85,7 @@ private slots:
     }
 
     // Two passes of the fixture, then Stopped by itself; Play after the end plays both passes again.
-    void playCountPasses()
-    {
+    void playCountPasses() {
         QFETCH(QString, name);
         QFETCH(int, passMs);
         Player p(2, 0);
@@ -110,8 +105,7 @@ private slots:
     // Nothing that can be wrong with a file crashes, stalls or leaves the player
     // "playing"; the fault is logged in one line naming the file (or its missing
     // folder) and why, however often the file is asked for.
-    void badFiles_data()
-    {
+    void badFiles_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("named");
@@ -121,23 +115,29 @@ private slots:
             junk[i] = char((i * 7919) % 251);
         const QString noSound = "geen MIDI-, MP3- of WAV-geluid";
         const QString noMidi = "geen volledig MIDI-bestand";
-        QTest::newRow("missing") << "ontbreekt.mid" << QByteArray() << "ontbreekt.mid" << "bestaat niet";
-        QTest::newRow("missing folder") << "Geluid/weg.mid" << QByteArray() << "Geluid" << "de map";
+        QTest::newRow("missing") << "ontbreekt.mid" << QByteArray() << "ontbreekt.mid"
+                                 << "bestaat niet";
+        QTest::newRow("missing folder") << "Geluid/weg.mid" << QByteArray() << "Geluid"
+                                        << "de map";
         QTest::newRow("empty") << "leeg.mid" << QByteArray("") << "leeg.mid" << noSound;
         QTest::newRow("junk mid") << "rommel.mid" << junk << "rommel.mid" << noSound;
         QTest::newRow("junk mp3") << "rommel.mp3" << junk << "rommel.mp3" << noSound;
         QTest::newRow("header only") << "kop.mid" << QByteArray("MThd\0\0\0\x06\0\0\0\x01\x01\xe0", 14)
                                      << "kop.mid" << noMidi;
-        QTest::newRow("cut track") << "half.mid" << fixtures::midiChord(1, 0, {60}).left(30) << "half.mid" << noMidi;
-        QTest::newRow("text wav") << "tekst.wav" << QByteArray("RIFF dit is geen geluid") << "tekst.wav" << noSound;
+        QTest::newRow("cut track") << "half.mid" << fixtures::midiChord(1, 0, {60}).left(30) << "half.mid"
+                                   << noMidi;
+        QTest::newRow("text wav") << "tekst.wav" << QByteArray("RIFF dit is geen geluid") << "tekst.wav"
+                                  << noSound;
         QTest::newRow("mp3 cut to a few bytes") << "stompje.mp3" << mp3.left(300) << "stompje.mp3" << noSound;
-        // A float WAV whose header claims 1.8 GHz: no converter may be asked to bring that to the device rate.
-        QByteArray snel = QByteArray::fromBase64("UklGRiQPAABXQVZFZm10IBAAAAADAAIAAGdzbRC4CwAIACAAZGF0Yc3MTD4th0w+AFcAQVZFZg==");
-        QTest::newRow("wav at 1.8 GHz") << "snel.wav" << snel << "snel.wav" << "onbruikbare geluidsindeling";
+        // A float WAV whose header claims 1.8 GHz: no converter may be asked to bring that to the device
+        // rate.
+        QByteArray snel = QByteArray::fromBase64(
+            "UklGRiQPAABXQVZFZm10IBAAAAADAAIAAGdzbRC4CwAIACAAZGF0Yc3MTD4th0w+AFcAQVZFZg==");
+        QTest::newRow("wav at 1.8 GHz") << "snel.wav" << snel << "snel.wav"
+                                        << "onbruikbare geluidsindeling";
     }
 
-    void badFiles()
-    {
+    void badFiles() {
         QFETCH(QString, name);
         QFETCH(QByteArray, bytes);
         QFETCH(QString, named);
@@ -168,8 +168,7 @@ private slots:
     }
 
     // A cut-off MP3 plays what it has and says so, once.
-    void cutOffMp3()
-    {
+    void cutOffMp3() {
         const QString path = file("afgebroken.mp3");
         QVERIFY(fixtures::writeFile(path, mp3.left(mp3.size() * 2 / 5)));
         LogVanger log;
@@ -186,34 +185,34 @@ private slots:
 
     // Every preset a note can sound with is found before the file plays, so
     // that no sample has to be read on the audio thread.
-    void presetsOfAMidiFile_data()
-    {
+    void presetsOfAMidiFile_data() {
         QTest::addColumn<QList<QByteArray>>("tracks");
         QTest::addColumn<Presets>("presets");
-        QTest::newRow("program change") << QList<QByteArray>{ev("\xc0\x28") + ev("\x90\x3c\x64")}
-                                        << Presets{{0, 40}};
+        QTest::newRow("program change")
+            << QList<QByteArray>{ev("\xc0\x28") + ev("\x90\x3c\x64")} << Presets{{0, 40}};
         QTest::newRow("two programs on one channel")
             << QList<QByteArray>{ev("\xc0\x28") + ev("\x90\x3c\x64") + ev("\xc0\x41") + ev("\x90\x3e\x64")}
             << Presets{{0, 40}, {0, 65}};
-        QTest::newRow("bank, then program") << QList<QByteArray>{ev(QByteArray("\xb0\x00\x08", 3)) + ev("\xc0\x15")}
-                                            << Presets{{8, 21}};
-        QTest::newRow("notes before any program") << QList<QByteArray>{ev("\x90\x3c\x64") + ev("\x93\x40\x64")}
-                                                  << Presets{{0, 0}};
+        QTest::newRow("bank, then program")
+            << QList<QByteArray>{ev(QByteArray("\xb0\x00\x08", 3)) + ev("\xc0\x15")} << Presets{{8, 21}};
+        QTest::newRow("notes before any program")
+            << QList<QByteArray>{ev("\x90\x3c\x64") + ev("\x93\x40\x64")} << Presets{{0, 0}};
         QTest::newRow("drums") << QList<QByteArray>{ev("\x99\x24\x64") + ev("\xc9\x30") + ev("\x99\x26\x64")}
                                << Presets{{128, 0}, {128, 48}};
-        QTest::newRow("running status") << QList<QByteArray>{ev("\xc1\x49") + ev("\x91\x3c\x64") + ev("\x3e\x64")}
-                                        << Presets{{0, 73}};
-        QTest::newRow("velocity 0 is a note off") << QList<QByteArray>{ev(QByteArray("\x90\x3c\x00", 3))} << Presets{};
+        QTest::newRow("running status")
+            << QList<QByteArray>{ev("\xc1\x49") + ev("\x91\x3c\x64") + ev("\x3e\x64")} << Presets{{0, 73}};
+        QTest::newRow("velocity 0 is a note off")
+            << QList<QByteArray>{ev(QByteArray("\x90\x3c\x00", 3))} << Presets{};
         QTest::newRow("meta and sysex between")
-            << QList<QByteArray>{ev(QByteArray("\xff\x03\x04naam", 7)) + ev(QByteArray("\xf0\x03\x7e\x7f\xf7", 5)) +
-                                 ev("\xc0\x38") + ev("\x90\x3c\x64")}
+            << QList<QByteArray>{ev(QByteArray("\xff\x03\x04naam", 7)) +
+                                 ev(QByteArray("\xf0\x03\x7e\x7f\xf7", 5)) + ev("\xc0\x38") +
+                                 ev("\x90\x3c\x64")}
             << Presets{{0, 56}};
         QTest::newRow("program in one track, notes in another")
             << QList<QByteArray>{ev("\xc0\x28"), ev("\x90\x3c\x64")} << Presets{{0, 0}, {0, 40}};
     }
 
-    void presetsOfAMidiFile()
-    {
+    void presetsOfAMidiFile() {
         QFETCH(QList<QByteArray>, tracks);
         QFETCH(Presets, presets);
         QByteArray file("MThd");
@@ -234,8 +233,7 @@ private slots:
 
     // A silent player lets go of its presets when another reads in new ones,
     // and holds them again before it sounds at its next Play.
-    void silentPlayerGivesWayAndComesBack()
-    {
+    void silentPlayerGivesWayAndComesBack() {
         const QString orgel = file("orgel.mid"), fluit = file("fluit.mid");
         QVERIFY(fixtures::writeFile(orgel, fixtures::midiChord(0.3, 19, {60, 64})));
         QVERIFY(fixtures::writeFile(fluit, fixtures::midiChord(0.3, 73, {72})));
@@ -257,8 +255,8 @@ private slots:
         QVERIFY(idle());
         QVERIFY(held(73));
         QVERIFY(!held(19)); // the silent tune gave way
-        fragment.play(); // while the fragment sounds, the tune keeps nothing...
-        tune.play();     // ...until it plays: it sounds once its presets are back
+        fragment.play();    // while the fragment sounds, the tune keeps nothing...
+        tune.play();        // ...until it plays: it sounds once its presets are back
         QCOMPARE(tune.playState(), int(MediaPlayer::Playing));
         for (int w = 0; w < 1000 && tune.lastStartLatencyMs() < 0; ++w)
             QThread::msleep(1);
@@ -271,8 +269,7 @@ private slots:
     }
 
     // With nothing to play the output sleeps, and a Play wakes it at once.
-    void silentOutputSleeps()
-    {
+    void silentOutputSleeps() {
         Player p(2, 0);
         p.setFileName(wav);
         QVERIFY(idle());

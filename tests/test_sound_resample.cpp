@@ -8,9 +8,8 @@
 
 class TestSoundResample : public QObject {
     Q_OBJECT
-private slots:
-    void sinesKeepPitchAndLevel_data()
-    {
+  private slots:
+    void sinesKeepPitchAndLevel_data() {
         QTest::addColumn<double>("hz");
         QTest::addColumn<double>("maxDb");
         QTest::newRow("100 Hz") << 100.0 << 0.05;
@@ -18,8 +17,7 @@ private slots:
         QTest::newRow("8 kHz") << 8000.0 << 0.15;
         QTest::newRow("15 kHz") << 15000.0 << 0.2;
     }
-    void sinesKeepPitchAndLevel()
-    {
+    void sinesKeepPitchAndLevel() {
         QFETCH(double, hz);
         QFETCH(double, maxDb);
         const int from = 44100, to = 48000;
@@ -40,8 +38,7 @@ private slots:
         QVERIFY2(db < maxDb, qPrintable(QString::number(db)));
     }
 
-    void constantStaysConstant()
-    {
+    void constantStaysConstant() {
         std::vector<float> in(44100 * 2, 0.25f);
         const std::vector<float> out = sound::upsampleStereo(in, 44100, 48000);
         for (std::size_t j = 100; j < out.size() - 100; ++j)

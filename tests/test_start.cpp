@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up, the start screen and the way out, driven through the real screens.
+#include "app/paths.h"
 #include "app/programma.h"
+#include "app/widgets.h"
 #include "sound/muziek.h"
 #include "testkit.h"
-#include "app/paths.h"
-#include "app/widgets.h"
 #include <QClipboard>
 #include <QDir>
 #include <QGuiApplication>
@@ -18,7 +18,7 @@ using namespace testkit;
 
 class StartTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void init() { reset(); }
 
     // Right-clicking the name box shows Qt's own menu: it must speak Dutch.
@@ -30,7 +30,8 @@ private slots:
         std::unique_ptr<QMenu> menu(naam->createStandardContextMenu());
         QStringList teksten;
         for (QAction* a : menu->actions())
-            if (!a->isSeparator()) teksten << a->text().remove(u'&').section(u'\t', 0, 0);
+            if (!a->isSeparator())
+                teksten << a->text().remove(u'&').section(u'\t', 0, 0);
         QVERIFY2(teksten.contains("Plakken"), qPrintable(teksten.join(", ")));
         QVERIFY2(!teksten.contains("Paste"), qPrintable(teksten.join(", ")));
     }
@@ -81,9 +82,12 @@ private slots:
     void nameTakesFifteenCharactersAsAChildCountsThem_data() {
         QTest::addColumn<QString>("getypt");
         QTest::addColumn<QString>("bewaard");
-        QTest::newRow("ascii") << "Maximiliaanjeee!" << "Maximiliaanjeee";
-        QTest::newRow("accents") << QString::fromUtf8("ÉléonoreÅsaÇüñø") << QString::fromUtf8("ÉléonoreÅsaÇüñø");
-        QTest::newRow("emoji") << QString::fromUtf8("Tim🎵🎵🎵🎵🎵🎵🎵🎵🎵🎵🎵🎵🎵") << QString::fromUtf8("Tim🎵🎵🎵🎵🎵🎵🎵🎵🎵🎵🎵🎵");
+        QTest::newRow("ascii") << "Maximiliaanjeee!"
+                               << "Maximiliaanjeee";
+        QTest::newRow("accents") << QString::fromUtf8("ÉléonoreÅsaÇüñø")
+                                 << QString::fromUtf8("ÉléonoreÅsaÇüñø");
+        QTest::newRow("emoji") << QString::fromUtf8("Tim🎵🎵🎵🎵🎵🎵🎵🎵🎵🎵🎵🎵🎵")
+                               << QString::fromUtf8("Tim🎵🎵🎵🎵🎵🎵🎵🎵🎵🎵🎵🎵");
         QTest::newRow("right-to-left") << QString::fromUtf8("مريم") << QString::fromUtf8("مريم");
     }
     void nameTakesFifteenCharactersAsAChildCountsThem() {
@@ -115,11 +119,12 @@ private slots:
         QTest::addColumn<int>("cursor");
         QTest::addColumn<QString>("geplakt");
         QTest::addColumn<QString>("bewaard");
-        QTest::newRow("empty box") << QString() << 0 << QString("Maximiliaan-Alexander") << QString("Maximiliaan-Ale");
-        QTest::newRow("after a name") << QString("Jan") << 3 << QString(" Pieterszoon Sweelinck")
-                                      << QString("Jan Pieterszoon");
-        QTest::newRow("in the middle") << QString("AnnaLies") << 4 << QString("-Marie-Christine")
-                                       << QString("Anna-Marie-Lies");
+        QTest::newRow("empty box") << QString() << 0 << QString("Maximiliaan-Alexander")
+                                   << QString("Maximiliaan-Ale");
+        QTest::newRow("after a name")
+            << QString("Jan") << 3 << QString(" Pieterszoon Sweelinck") << QString("Jan Pieterszoon");
+        QTest::newRow("in the middle")
+            << QString("AnnaLies") << 4 << QString("-Marie-Christine") << QString("Anna-Marie-Lies");
         QTest::newRow("emoji") << QString() << 0 << QString::fromUtf8("🎵🎵🎵🎵🎵🎵🎵🎵🎵🎵🎵🎵🎵🎵🎵🎵🎵")
                                << QString::fromUtf8("🎵🎵🎵🎵🎵🎵🎵🎵🎵🎵🎵🎵🎵🎵🎵");
     }
@@ -192,9 +197,12 @@ private slots:
     void leavingWithoutResultsShowsTheEndScreenByName_data() {
         QTest::addColumn<QString>("naam");
         QTest::addColumn<QString>("getoond");
-        QTest::newRow("empty") << "" << "vriendje";
-        QTest::newRow("blanks") << "   " << "   ";
-        QTest::newRow("name") << "Noor" << "Noor";
+        QTest::newRow("empty") << ""
+                               << "vriendje";
+        QTest::newRow("blanks") << "   "
+                                << "   ";
+        QTest::newRow("name") << "Noor"
+                              << "Noor";
     }
     void leavingWithoutResultsShowsTheEndScreenByName() {
         QFETCH(QString, naam);

@@ -11,7 +11,9 @@ using namespace testkit;
 
 namespace {
 
-QWidget* focus() { return QApplication::focusWidget(); }
+QWidget* focus() {
+    return QApplication::focusWidget();
+}
 
 void toets(int key, Qt::KeyboardModifiers mod = Qt::NoModifier) {
     QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key(key), mod);
@@ -20,23 +22,28 @@ void toets(int key, Qt::KeyboardModifiers mod = Qt::NoModifier) {
 
 // Tab until w has the focus; false when it cannot be reached that way.
 [[nodiscard]] bool tabNaar(QWidget* w) {
-    for (int i = 0; i < 80 && focus() != w; ++i) toets(Qt::Key_Tab);
+    for (int i = 0; i < 80 && focus() != w; ++i)
+        toets(Qt::Key_Tab);
     return w && focus() == w;
 }
 
 void typ(const QString& tekst) {
-    for (QChar c : tekst) QTest::keyClick(static_cast<QWidget*>(nullptr), c.toLatin1());
+    for (QChar c : tekst)
+        QTest::keyClick(static_cast<QWidget*>(nullptr), c.toLatin1());
 }
 
 Screen* voorste() {
     for (int i = 0; i < kScreenCount; ++i)
-        if (zichtbaar(ScreenId(i))) return scherm(ScreenId(i));
+        if (zichtbaar(ScreenId(i)))
+            return scherm(ScreenId(i));
     return nullptr;
 }
 
 bool isAntwoord(QWidget* w) {
-    if (auto* c = qobject_cast<Caption*>(w)) return c->isKlikbaar();
-    if (auto* p = qobject_cast<Picture*>(w)) return p->isKlikbaar();
+    if (auto* c = qobject_cast<Caption*>(w))
+        return c->isKlikbaar();
+    if (auto* p = qobject_cast<Picture*>(w))
+        return p->isKlikbaar();
     return false;
 }
 
@@ -52,7 +59,8 @@ void plaatsMetToetsen(int n, int m) {
 void speel(Screen* s) {
     const ScreenId id = s->screenId();
     if (id == ScreenId::frmKwis7) {
-        for (int n = 1; n <= 10; ++n) plaatsMetToetsen(n, n);
+        for (int n = 1; n <= 10; ++n)
+            plaatsMetToetsen(n, n);
         QCOMPARE(tekstVan(id, "lblScore"), QString("20"));
     } else {
         auto* nogEens = control(id, "cmdNogEens");
@@ -69,8 +77,10 @@ void speel(Screen* s) {
                 // The right answer: the box or picture of the number txtVraag2 holds.
                 const QString juist = tekstVan(id, "txtVraag2");
                 QWidget* doel = nullptr;
-                for (const QString& naam : {QStringLiteral("lblAntwoord") + juist, QStringLiteral("img") + juist})
-                    if (auto* w = control(id, naam); w && w->isVisible() && isAntwoord(w)) doel = w;
+                for (const QString& naam :
+                     {QStringLiteral("lblAntwoord") + juist, QStringLiteral("img") + juist})
+                    if (auto* w = control(id, naam); w && w->isVisible() && isAntwoord(w))
+                        doel = w;
                 QVERIFY2(tabNaar(doel), qPrintable(screenName(id) + " " + juist));
                 toets(Qt::Key_Space);
                 // Answered by keyboard, the focus waits on VOLGENDE.
@@ -88,7 +98,7 @@ void speel(Screen* s) {
 
 class ToetsenbordTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void init() { reset(); }
 
     void fromTheStartScreenThroughAllSeriesToTheResults() {
@@ -111,7 +121,8 @@ private slots:
                 QVERIFY(s);
                 QVERIFY(QTest::qWaitForWindowActive(s));
                 speel(s);
-                if (QTest::currentTestFailed()) return;
+                if (QTest::currentTestFailed())
+                    return;
             }
         }
         // Back to the start screen, then out with the results.
@@ -129,7 +140,8 @@ private slots:
         QCOMPARE(tekstVan(ScreenId::frmScore, "txtNaam3"), QString("Sanne"));
         // Every right answer counted: each slot holds its exercise's maximum.
         for (int slot = 1; slot <= 18; ++slot)
-            QVERIFY2(ScoreRegistry::lees(slot).toInt() == ScoreRegistry::maximum(slot), qPrintable(QString::number(slot)));
+            QVERIFY2(ScoreRegistry::lees(slot).toInt() == ScoreRegistry::maximum(slot),
+                     qPrintable(QString::number(slot)));
     }
 
     // A screen reader meets a picture answer by its caption when the focus ring
@@ -140,13 +152,15 @@ private slots:
         host.loadHidden(ScreenId::frmStart);
         const ScreenId id = ScreenId::frmKwis10;
         QVERIFY(QTest::qWaitForWindowActive(host.open(id)));
-        auto naam = [](QWidget* w) { return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name); };
+        auto naam = [](QWidget* w) {
+            return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name);
+        };
         for (int n = 1; n <= 4; ++n) {
             QVERIFY(tabNaar(control(id, QStringLiteral("img%1").arg(n))));
             QCOMPARE(naam(focus()), tekstVan(id, QStringLiteral("lblAntwoord%1").arg(n)));
         }
         const QString oordeel = tekstVan(id, "txtVraag2") == "4" ? "Prima ! Je antwoord was juist :"
-                                                                : "Sorry ! Het juiste antwoord was :";
+                                                                 : "Sorry ! Het juiste antwoord was :";
         toets(Qt::Key_Space);
         QCOMPARE(naam(control(id, "imgImage")), oordeel);
         QCOMPARE(naam(control(id, "txtAntwoord2")), oordeel);

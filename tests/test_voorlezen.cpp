@@ -26,7 +26,7 @@ namespace {
 
 // Says every sentence as a 0.4 s tone, and remembers what it was asked.
 class ToonMotor : public SpraakMotor {
-public:
+  public:
     int sampleRate() const override { return 22050; }
     bool zeg(const char* utf8, Deel deel, void* context) override {
         {
@@ -37,7 +37,8 @@ public:
         for (int stuk = 0; stuk < 10; ++stuk) {
             for (std::size_t i = 0; i < s.size(); ++i)
                 s[i] = std::int16_t(12000 * std::sin(2 * M_PI * 440 * double(stuk * 882 + int(i)) / 22050));
-            if (!deel(s.data(), int(s.size()), context)) break;
+            if (!deel(s.data(), int(s.size()), context))
+                break;
         }
         return true;
     }
@@ -57,7 +58,9 @@ void f2(Screen* s) {
     QTest::keyClick(s, Qt::Key_F2);
 }
 
-QString tekst(ScreenId id, const char* naam) { return voorlezen::spraakTekst(tekstVan(id, naam)); }
+QString tekst(ScreenId id, const char* naam) {
+    return voorlezen::spraakTekst(tekstVan(id, naam));
+}
 
 } // namespace
 
@@ -69,7 +72,8 @@ class VoorlezenTest : public QObject {
     qint64 frames() const { return QFileInfo(raw).size() / qint64(2 * sizeof(float)); }
     void wachtFrames(qint64 meer) {
         const qint64 doel = frames() + meer;
-        for (int i = 0; i < 2000 && frames() < doel; ++i) QThread::msleep(5);
+        for (int i = 0; i < 2000 && frames() < doel; ++i)
+            QThread::msleep(5);
     }
     // Mean, spread and largest step between neighbouring frames of the left channel, frames [van, tot).
     struct Meting {
@@ -78,7 +82,8 @@ class VoorlezenTest : public QObject {
     Meting meting(qint64 van, qint64 tot) const {
         QFile f(raw);
         Meting m;
-        if (!f.open(QIODevice::ReadOnly)) return m;
+        if (!f.open(QIODevice::ReadOnly))
+            return m;
         f.seek(van * qint64(2 * sizeof(float)));
         const QByteArray b = f.read((tot - van) * qint64(2 * sizeof(float)));
         const auto* x = reinterpret_cast<const float*>(b.constData());
@@ -87,7 +92,8 @@ class VoorlezenTest : public QObject {
         for (qsizetype i = 0; i < n; ++i) {
             som += x[2 * i];
             kwadraat += double(x[2 * i]) * x[2 * i];
-            if (i) m.sprong = std::max(m.sprong, double(std::abs(x[2 * i] - x[2 * i - 2])));
+            if (i)
+                m.sprong = std::max(m.sprong, double(std::abs(x[2 * i] - x[2 * i - 2])));
         }
         if (n) {
             m.gemiddeld = som / n;
@@ -96,7 +102,7 @@ class VoorlezenTest : public QObject {
         return m;
     }
 
-private slots:
+  private slots:
     void initTestCase() {
         QVERIFY(dir.isValid());
         raw = dir.filePath("uit.raw");
@@ -116,11 +122,16 @@ private slots:
     void textIsCleanedForTheVoice_data() {
         QTest::addColumn<QString>("in");
         QTest::addColumn<QString>("uit");
-        QTest::newRow("layout") << "Leven zonder muziek ?\r\n  Leven |zonder radio, ..." << "Leven zonder muziek ? Leven zonder radio,";
-        QTest::newRow("term") << "Speel forte, dan Piano." << "Speel [[f'Orte:]], dan Piano.";
-        QTest::newRow("term, capitals") << "CRESCENDO!" << "[[krES'Endo:]]!";
-        QTest::newRow("part of a word") << "fortepiano fortes" << "fortepiano fortes";
-        QTest::newRow("no phonemes from the text") << "a [[x]] b" << "a ( x ) b";
+        QTest::newRow("layout") << "Leven zonder muziek ?\r\n  Leven |zonder radio, ..."
+                                << "Leven zonder muziek ? Leven zonder radio,";
+        QTest::newRow("term") << "Speel forte, dan Piano."
+                              << "Speel [[f'Orte:]], dan Piano.";
+        QTest::newRow("term, capitals") << "CRESCENDO!"
+                                        << "[[krES'Endo:]]!";
+        QTest::newRow("part of a word") << "fortepiano fortes"
+                                        << "fortepiano fortes";
+        QTest::newRow("no phonemes from the text") << "a [[x]] b"
+                                                   << "a ( x ) b";
     }
     void textIsCleanedForTheVoice() {
         QFETCH(QString, in);
@@ -134,7 +145,8 @@ private slots:
         Screen* s = ScreenHost::instance().open(ScreenId::frmKwis2);
         const ScreenId id = ScreenId::frmKwis2;
         const QStringList vraag{tekst(id, "txtVraag"), "antwoord 1: " + tekst(id, "lblAntwoord1"),
-                                "antwoord 2: " + tekst(id, "lblAntwoord2"), "antwoord 3: " + tekst(id, "lblAntwoord3")};
+                                "antwoord 2: " + tekst(id, "lblAntwoord2"),
+                                "antwoord 3: " + tekst(id, "lblAntwoord3")};
         f2(s);
         QCOMPARE(voorlezen::laatsteTekst(), QStringList{tekst(id, "Label2")} + vraag);
         QVERIFY(voorlezen::spreekt());
@@ -187,13 +199,15 @@ private slots:
         auto* lijst = control<QListView>(ScreenId::frmLijst, "lstZoek");
         QModelIndex forte;
         for (int r = 0; r < lijst->model()->rowCount(); ++r)
-            if (lijst->model()->index(r, 0).data().toString() == "forte") forte = lijst->model()->index(r, 0);
+            if (lijst->model()->index(r, 0).data().toString() == "forte")
+                forte = lijst->model()->index(r, 0);
         QVERIFY(forte.isValid());
         lijst->scrollTo(forte);
         QTest::mouseClick(lijst->viewport(), Qt::LeftButton, {}, lijst->visualRect(forte).center());
         QVERIFY(klik(ScreenId::frmLijst, "cmdZoek"));
         f2(s);
-        QCOMPARE(voorlezen::laatsteTekst(), (QStringList{"[[f'Orte:]]", tekst(ScreenId::frmLijst, "txtZoek1")}));
+        QCOMPARE(voorlezen::laatsteTekst(),
+                 (QStringList{"[[f'Orte:]]", tekst(ScreenId::frmLijst, "txtZoek1")}));
     }
 
     // The real engine: the module opens, has its Dutch voice and speaks.
@@ -221,7 +235,8 @@ private slots:
         const double seconden = double(samples.size()) / echt->sampleRate();
         QVERIFY2(seconden > 0.5 && seconden < 4, qPrintable(QString::number(seconden)));
         int piek = 0;
-        for (auto x : samples) piek = std::max(piek, std::abs(int(x)));
+        for (auto x : samples)
+            piek = std::max(piek, std::abs(int(x)));
         QVERIFY(piek > 3000);
 #endif
     }
@@ -255,7 +270,8 @@ private slots:
         wachtFrames(24000);
         const Meting tijdens = meting(frames() - 12000, frames());
         QVERIFY2(tijdens.spreiding > 0.1, "the voice is not heard");
-        QVERIFY2(std::abs(tijdens.gemiddeld - 0.5 * 0.2512) < 0.02, qPrintable(QString::number(tijdens.gemiddeld)));
+        QVERIFY2(std::abs(tijdens.gemiddeld - 0.5 * 0.2512) < 0.02,
+                 qPrintable(QString::number(tijdens.gemiddeld)));
         QVERIFY(voorlezen::eersteKlankMs() >= 0);
         f2(s);
         QVERIFY(!voorlezen::spreekt());
@@ -266,7 +282,8 @@ private slots:
         QVERIFY(daarna.spreiding < 1e-6);
         QCOMPARE(daarna.gemiddeld, 0.5);
         // No jump anywhere: the voice's own slope is below 0.02 a sample, a step of the tune 0.37.
-        QVERIFY2(meting(voor, frames()).sprong < 0.05, qPrintable(QString::number(meting(voor, frames()).sprong)));
+        QVERIFY2(meting(voor, frames()).sprong < 0.05,
+                 qPrintable(QString::number(meting(voor, frames()).sprong)));
         out.remove(tune);
         QVERIFY(out.waitIdle(5000));
     }

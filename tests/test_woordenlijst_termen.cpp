@@ -14,15 +14,63 @@ namespace {
 // edit that drops one fails).
 const char* const kVasteTermen[] = {
     // the drag-and-drop exercise
-    "vioolsleutel", "g-sleutel", "motief", "mol", "tutti", "variatie", "canon", "klankkleur", "notenbalk", "kruis",
+    "vioolsleutel",
+    "g-sleutel",
+    "motief",
+    "mol",
+    "tutti",
+    "variatie",
+    "canon",
+    "klankkleur",
+    "notenbalk",
+    "kruis",
     "consonant",
     // composers and words of the reading texts and questions
-    "Smetana", "Schönberg", "Ellington", "Parker", "Gillespie", "Dufay", "Lassus", "Monteverdi", "Palestrina",
-    "Purcell", "Mendelssohn", "Schumann", "Puccini", "Dvorák", "Mahler", "Moesorgski", "Britten", "Stravinski",
-    "Tsjaikovski", "Prokofjev", "toccata", "scat", "blue note", "beat", "handtrom", "houtblok", "divertimento",
-    "impromptu", "kunstmuziek", "bebop", "gregoriaans", "troubadour", "renaissance", "middeleeuwen",
+    "Smetana",
+    "Schönberg",
+    "Ellington",
+    "Parker",
+    "Gillespie",
+    "Dufay",
+    "Lassus",
+    "Monteverdi",
+    "Palestrina",
+    "Purcell",
+    "Mendelssohn",
+    "Schumann",
+    "Puccini",
+    "Dvorák",
+    "Mahler",
+    "Moesorgski",
+    "Britten",
+    "Stravinski",
+    "Tsjaikovski",
+    "Prokofjev",
+    "toccata",
+    "scat",
+    "blue note",
+    "beat",
+    "handtrom",
+    "houtblok",
+    "divertimento",
+    "impromptu",
+    "kunstmuziek",
+    "bebop",
+    "gregoriaans",
+    "troubadour",
+    "renaissance",
+    "middeleeuwen",
     // the note names of the instruction of the note exercises
-    "a", "b", "c", "d", "e", "f", "g", "h", "vioolsleutel", "bassleutel",
+    "a",
+    "b",
+    "c",
+    "d",
+    "e",
+    "f",
+    "g",
+    "h",
+    "vioolsleutel",
+    "bassleutel",
 };
 
 // Answer and caption fields that hold instrument or family names.
@@ -41,7 +89,8 @@ const Namen kNamen[] = {
 // finds its singular entry just as well.
 bool opTeZoeken(const QSet<QString>& woorden, const QString& term) {
     const QString t = term.toCaseFolded();
-    if (woorden.contains(t)) return true;
+    if (woorden.contains(t))
+        return true;
     for (const char* uitgang : {"en", "'s", "s"})
         if (t.endsWith(QLatin1String(uitgang)) && woorden.contains(t.chopped(int(qstrlen(uitgang)))))
             return true;
@@ -52,31 +101,38 @@ bool opTeZoeken(const QSet<QString>& woorden, const QString& term) {
 
 class GlossaryTermsTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void everyTermShownCanBeLookedUp() {
-        const woordenlijst::Lijst lijst = woordenlijst::lees(paths::underCurrentDir(QStringLiteral("\\Data\\Lijst.txt")));
+        const woordenlijst::Lijst lijst =
+            woordenlijst::lees(paths::underCurrentDir(QStringLiteral("\\Data\\Lijst.txt")));
         QVERIFY(lijst.gevonden);
         QSet<QString> woorden;
-        for (const QString& w : lijst.woorden) woorden.insert(w.toCaseFolded());
+        for (const QString& w : lijst.woorden)
+            woorden.insert(w.toCaseFolded());
 
         QStringList ontbreekt;
         for (const char* t : kVasteTermen)
-            if (!opTeZoeken(woorden, QString::fromUtf8(t))) ontbreekt << QString::fromUtf8(t);
+            if (!opTeZoeken(woorden, QString::fromUtf8(t)))
+                ontbreekt << QString::fromUtf8(t);
         int gelezen = 0;
         for (const Namen& n : kNamen) {
             const QString pad = paths::underCurrentDir(QString::fromLatin1(n.bestand));
-            if (!QFileInfo::exists(pad)) continue;
+            if (!QFileInfo::exists(pad))
+                continue;
             for (int regel = 1; regel <= 10; ++regel) {
                 const QuestionLine q = ReadQuestionLine(pad, regel);
                 QVERIFY2(q.ok, qPrintable(q.fout));
                 for (int v : n.velden) {
                     ++gelezen;
                     if (!q.field(v).isEmpty() && !opTeZoeken(woorden, q.field(v)))
-                        ontbreekt << QStringLiteral("%1 (%2, regel %3)").arg(q.field(v), QString::fromLatin1(n.bestand)).arg(regel);
+                        ontbreekt << QStringLiteral("%1 (%2, regel %3)")
+                                         .arg(q.field(v), QString::fromLatin1(n.bestand))
+                                         .arg(regel);
                 }
             }
         }
-        QVERIFY2(ontbreekt.isEmpty(), qPrintable(QStringLiteral("not in the glossary: ") + ontbreekt.join(QStringLiteral(", "))));
+        QVERIFY2(ontbreekt.isEmpty(),
+                 qPrintable(QStringLiteral("not in the glossary: ") + ontbreekt.join(QStringLiteral(", "))));
         qInfo("%d names from the question files checked", gelezen);
     }
 };

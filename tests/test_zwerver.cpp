@@ -12,14 +12,15 @@ constexpr int kStappen = 3000;
 
 class ZwerverTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     // After every step one screen is in front, nothing is left of a closed
     // screen and every score is in range. The walk must also get everywhere,
     // so that a walker stuck on a few screens cannot pass unnoticed.
     void everyScreenInOneSoundState() {
         Zwerver z(kZaad);
         QVERIFY2(z.loop(kStappen), qPrintable(z.rapport()));
-        QVERIFY2(z.nietBereikt().isEmpty(), qPrintable(QStringLiteral("niet bereikt: ") + z.nietBereikt().join(u' ')));
+        QVERIFY2(z.nietBereikt().isEmpty(),
+                 qPrintable(QStringLiteral("niet bereikt: ") + z.nietBereikt().join(u' ')));
         QVERIFY2(z.rondes() > 0, "the program never ended, so the walk never began again");
     }
 

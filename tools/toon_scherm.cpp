@@ -5,19 +5,19 @@
 // first, or "tab" (one Tab key: the focus ring moves on), or "bericht:TITEL:TEKST"
 // (a real message box over the screen, drawn into the picture as well).
 #include "app/dialogs.h"
-#include "benchkit.h"
 #include "app/paths.h"
 #include "app/screenhost.h"
 #include "app/sharedstate.h"
 #include "app/voorlezen.h"
+#include "benchkit.h"
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
 #include <QPainter>
-#include <QTimer>
 #include <QTemporaryFile>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
 #include <cstdio>
 
 namespace {
@@ -40,16 +40,19 @@ int main(int argc, char* argv[]) {
 
     ScreenId id = ScreenId::Count;
     for (int i = 0; i < kScreenCount; ++i)
-        if (screenName(ScreenId(i)) == QLatin1String(argv[1])) id = ScreenId(i);
+        if (screenName(ScreenId(i)) == QLatin1String(argv[1]))
+            id = ScreenId(i);
     if (id == ScreenId::Count) {
         std::fprintf(stderr, "onbekend scherm %s\n", argv[1]);
         return 2;
     }
     // The speaker button shows only once the speech module was found, as in the program.
     voorlezen::start();
-    for (int i = 0; i < 300 && !voorlezen::beschikbaar() && voorlezen::waaromNiet().isEmpty(); ++i) QThread::msleep(10);
+    for (int i = 0; i < 300 && !voorlezen::beschikbaar() && voorlezen::waaromNiet().isEmpty(); ++i)
+        QThread::msleep(10);
     auto& host = ScreenHost::instance();
-    if (id != ScreenId::frmStart && id != ScreenId::frmIntro) host.loadHidden(ScreenId::frmStart);
+    if (id != ScreenId::frmStart && id != ScreenId::frmIntro)
+        host.loadHidden(ScreenId::frmStart);
     Screen* s = host.open(id);
     if (!s) {
         std::fprintf(stderr, "scherm %s bestaat nog niet\n", argv[1]);
@@ -83,7 +86,8 @@ int main(int argc, char* argv[]) {
         // The box is a window of its own: drawn onto the screen's picture where it stands.
         QTimer::singleShot(0, [&] {
             QWidget* box = QApplication::activeModalWidget();
-            if (!box) return;
+            if (!box)
+                return;
             QCoreApplication::processEvents();
             QPainter p(&shot);
             p.drawPixmap(box->geometry().topLeft() - shown->geometry().topLeft(), box->grab());
@@ -91,8 +95,10 @@ int main(int argc, char* argv[]) {
         });
         setDialogs(nullptr);
         const int d = bericht.indexOf(u':');
-        dialogs().jaNee(shown, bericht.left(d), bericht.mid(d + 1).replace(QLatin1String("\\n"), QLatin1String("\n")));
+        dialogs().jaNee(shown, bericht.left(d),
+                        bericht.mid(d + 1).replace(QLatin1String("\\n"), QLatin1String("\n")));
     }
-    if (!shot.save(QString::fromLocal8Bit(argv[3]))) return 1;
+    if (!shot.save(QString::fromLocal8Bit(argv[3])))
+        return 1;
     return 0;
 }

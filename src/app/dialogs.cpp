@@ -19,7 +19,7 @@ namespace {
 // screen on this display is, centred on it; a title strip, the text and the
 // program's buttons with their access keys.
 class Berichtvenster : public QDialog {
-public:
+  public:
     Berichtvenster(QWidget* parent, const QString& titel, const QString& tekst, const QStringList& knoppen)
         : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
         setObjectName(QStringLiteral("berichtvenster"));
@@ -32,7 +32,8 @@ public:
         const TextStyle tekstStijl = stijl(12, true, kleuren::blauw);
         const QFontMetricsF fm(tekstStijl.font());
         qreal breedste = 0;
-        for (const QString& regel : tekst.split(u'\n')) breedste = qMax(breedste, fm.horizontalAdvance(regel));
+        for (const QString& regel : tekst.split(u'\n'))
+            breedste = qMax(breedste, fm.horizontalAdvance(regel));
         const qreal tekstB = std::ceil(qBound<qreal>(240, breedste + 4, 520));
         const qreal knopB = 110, knopH = 36, tussen = 16;
         const qreal rijB = knoppen.size() * knopB + (knoppen.size() - 1) * tussen;
@@ -71,7 +72,7 @@ public:
     Button* gekozen() const { return m_gekozen; }
     Button* knop(int i) const { return m_knoppen[size_t(i)]; }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
@@ -97,7 +98,7 @@ protected:
         QAccessible::updateAccessibility(&alert);
     }
 
-private:
+  private:
     static constexpr qreal kRand = 20, kTitelH = 30;
     static QFont titelFont() { return stijl(12, true, kleuren::zwart).font(); }
 
@@ -106,13 +107,15 @@ private:
         QScreen* scherm = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
         const QRect d = scherm ? scherm->geometry() : QRect(0, 0, 800, 600);
         m_schaal = qMax(0.5, qMin(d.width() / 800.0, d.height() / 600.0));
-        const QSize maat(int(std::lround(m_ontwerp.width() * m_schaal)), int(std::lround(m_ontwerp.height() * m_schaal)));
+        const QSize maat(int(std::lround(m_ontwerp.width() * m_schaal)),
+                         int(std::lround(m_ontwerp.height() * m_schaal)));
         setFixedSize(maat);
         move(d.center() - QPoint(maat.width() / 2, maat.height() / 2));
         for (QWidget* w : m_delen) {
             const QRectF r = dynamic_cast<Scaled*>(w)->designRect();
             const int x1 = int(std::lround(r.left() * m_schaal)), y1 = int(std::lround(r.top() * m_schaal));
-            const int x2 = int(std::lround(r.right() * m_schaal)), y2 = int(std::lround(r.bottom() * m_schaal));
+            const int x2 = int(std::lround(r.right() * m_schaal)),
+                      y2 = int(std::lround(r.bottom() * m_schaal));
             w->setGeometry(x1, y1, x2 - x1, y2 - y1);
         }
         volgFocus(m_ring, rect());
@@ -129,7 +132,7 @@ private:
 };
 
 class RealDialogs : public Dialogs {
-public:
+  public:
     bool jaNee(QWidget* parent, const QString& titel, const QString& tekst) override {
         Berichtvenster box(parent, titel, tekst, {QStringLiteral("&Ja"), QStringLiteral("&Nee")});
         box.exec();
@@ -149,6 +152,10 @@ Dialogs& dialogs() {
     return g_override ? *g_override : real;
 }
 
-void setDialogs(Dialogs* d) { g_override = d; }
+void setDialogs(Dialogs* d) {
+    g_override = d;
+}
 
-QString programmaTitel() { return QString::fromLatin1(kVensterTitel); }
+QString programmaTitel() {
+    return QString::fromLatin1(kVensterTitel);
+}

@@ -6,7 +6,7 @@ class QWidget;
 
 // Modal message boxes, behind an interface so that tests can answer them.
 class Dialogs {
-public:
+  public:
     virtual ~Dialogs() = default;
     // Yes/No box without icon, buttons captioned "Ja" and "Nee". True on "Ja".
     virtual bool jaNee(QWidget* parent, const QString& titel, const QString& tekst) = 0;

@@ -12,7 +12,8 @@ LeesKnop::LeesKnop(QWidget* parent) : QPushButton(parent) {
 }
 
 void LeesKnop::zetSpreekt(bool spreekt) {
-    if (m_spreekt == spreekt) return;
+    if (m_spreekt == spreekt)
+        return;
     m_spreekt = spreekt;
     update();
 }

@@ -7,14 +7,14 @@
 
 class LeesKnop : public QPushButton, public Scaled {
     Q_OBJECT
-public:
+  public:
     explicit LeesKnop(QWidget* parent);
     // Drawn with sound waves while the screen is being read.
     void zetSpreekt(bool spreekt);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override;
 
-private:
+  private:
     bool m_spreekt = false;
 };

@@ -5,7 +5,8 @@
 
 int main(int argc, char* argv[]) {
     // --help, --version and --controleer need no display.
-    if (const int klaar = opdrachtregel::voerUit(argc, argv); klaar >= 0) return klaar;
+    if (const int klaar = opdrachtregel::voerUit(argc, argv); klaar >= 0)
+        return klaar;
     QApplication app(argc, argv);
     programma::start();
     return app.exec();

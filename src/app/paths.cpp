@@ -19,7 +19,9 @@ bool isInhoud(const QDir& d) {
     return d.exists(QStringLiteral("Data/Lijst.txt")) || d.exists(QStringLiteral("Data/vragen1.txt"));
 }
 
-QString geinstalleerd() { return QCoreApplication::applicationDirPath() + QStringLiteral("/" SONORIJN_INHOUD); }
+QString geinstalleerd() {
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/" SONORIJN_INHOUD);
+}
 } // namespace
 
 QString native(const QString& literal) {
@@ -28,22 +30,28 @@ QString native(const QString& literal) {
     return p;
 }
 
-QString vraagBeeld(const QString& veld) { return native(veld); }
+QString vraagBeeld(const QString& veld) {
+    return native(veld);
+}
 
-QString underCurrentDir(const QString& literal) { return QDir::currentPath() + native(literal); }
+QString underCurrentDir(const QString& literal) {
+    return QDir::currentPath() + native(literal);
+}
 
 QString underProgramDir(const QString& literal) {
     const QString naast = QCoreApplication::applicationDirPath() + native(literal);
     // Installed, the program's folder is bin/ and its pictures lie with the content.
     if (!QFileInfo::exists(naast)) {
         const QString inhoud = geinstalleerd() + native(literal);
-        if (QFileInfo::exists(inhoud)) return QDir::cleanPath(inhoud);
+        if (QFileInfo::exists(inhoud))
+            return QDir::cleanPath(inhoud);
     }
     return naast;
 }
 
 bool vindInhoud() {
-    if (isInhoud(QDir::current())) return true;
+    if (isInhoud(QDir::current()))
+        return true;
     const QString app = QCoreApplication::applicationDirPath();
     const QStringList candidates = {app + QStringLiteral("/content"), app + QStringLiteral("/../content"),
                                     geinstalleerd()};

@@ -6,9 +6,9 @@
 // pictures under the program's own folder. Literals are written with "\"
 // as separator and converted here.
 namespace paths {
-QString underCurrentDir(const QString& literal);  // e.g. "\\Data\\vragen1.txt"
-QString underProgramDir(const QString& literal);  // e.g. "\\Beeld\\kat1.gif"; installed: the content's
-QString native(const QString& literal);           // "\" → "/"
+QString underCurrentDir(const QString& literal); // e.g. "\\Data\\vragen1.txt"
+QString underProgramDir(const QString& literal); // e.g. "\\Beeld\\kat1.gif"; installed: the content's
+QString native(const QString& literal);          // "\" → "/"
 
 // A picture named in a question file: used as stored, so a relative name is
 // found under the current directory and an absolute one is used unchanged.

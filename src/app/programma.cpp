@@ -4,15 +4,15 @@
 #include "app/paths.h"
 #include "app/screenhost.h"
 #include "app/voorlezen.h"
-#include "sound/muziek.h"
 #include "app/widgets.h"
+#include "sound/muziek.h"
 #include <QApplication>
 #include <QDebug>
 #include <QDir>
 #include <QLibraryInfo>
 #include <QPointer>
-#include <QTranslator>
 #include <QTimer>
+#include <QTranslator>
 #include <cstdio>
 #include <functional>
 
@@ -24,7 +24,8 @@ namespace programma {
 
 bool laadQtVertalingen() {
     static QTranslator qtTeksten;
-    if (!qtTeksten.isEmpty()) return true;
+    if (!qtTeksten.isEmpty())
+        return true;
     if (!qtTeksten.load(QStringLiteral("qtbase_nl"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         return false;
     return QCoreApplication::installTranslator(&qtTeksten);
@@ -35,29 +36,32 @@ namespace {
 // event loop, after the paint). A screen may paint while it is being shown,
 // so every paint of the program is watched until then.
 class NaEersteVerf : public QObject {
-public:
+  public:
     NaEersteVerf(const QString& naam, std::function<void(QWidget*)> daarna)
         : m_naam(naam), m_daarna(std::move(daarna)) {
         QCoreApplication::instance()->installEventFilter(this);
     }
 
-protected:
+  protected:
     bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() != QEvent::Paint || !o->isWidgetType()) return false;
+        if (e->type() != QEvent::Paint || !o->isWidgetType())
+            return false;
         QWidget* s = static_cast<QWidget*>(o)->window();
-        if (s->objectName() != m_naam) return false;
+        if (s->objectName() != m_naam)
+            return false;
         QCoreApplication::instance()->removeEventFilter(this);
         QMetaObject::invokeMethod(
             this,
             [this, s = QPointer<QWidget>(s)] {
-                if (s) m_daarna(s);
+                if (s)
+                    m_daarna(s);
                 deleteLater();
             },
             Qt::QueuedConnection);
         return false;
     }
 
-private:
+  private:
     QString m_naam;
     std::function<void(QWidget*)> m_daarna;
 };
@@ -78,7 +82,8 @@ void start() {
             QTimer::singleShot(1000, [] { QCoreApplication::exit(0); });
         });
     }
-    if (!laadQtVertalingen()) qWarning("sonorijn: Qt's Nederlandse vertalingen (qtbase_nl) niet gevonden");
+    if (!laadQtVertalingen())
+        qWarning("sonorijn: Qt's Nederlandse vertalingen (qtbase_nl) niet gevonden");
     QApplication::setFont(arial(pointsToPixels(9.75)));
     cursorRestsWhenIdle();
     const bool inhoud = paths::vindInhoud();

@@ -5,22 +5,20 @@
 #include "app/voorlezen.h"
 #include <QAbstractScrollArea>
 #include <QApplication>
-#include <QProxyStyle>
-#include <QScrollBar>
-#include <QStyleFactory>
-#include <QStyleOptionSlider>
 #include <QCloseEvent>
-#include <QPointer>
-#include <QShowEvent>
-#include <algorithm>
-#include <functional>
 #include <QHideEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QResizeEvent>
+#include <QScrollBar>
 #include <QShortcut>
+#include <QShowEvent>
+#include <QStyleFactory>
+#include <QStyleOptionSlider>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <utility>
 
 // The focus ring: one thin layer over the whole screen that draws a ring around
@@ -28,7 +26,7 @@
 // lets every mouse event through and repaints only the ring it leaves and the
 // one it draws.
 class FocusRing : public QWidget {
-public:
+  public:
     FocusRing(QWidget* scherm, std::function<double()> schaal)
         : QWidget(scherm), m_scherm(scherm), m_schaal(std::move(schaal)) {
         setObjectName(QStringLiteral("focusRing"));
@@ -42,9 +40,11 @@ public:
     QRect kader() const { return m_kader; }
 
     void volg(QWidget* w) {
-        if (m_doel) m_doel->removeEventFilter(this);
+        if (m_doel)
+            m_doel->removeEventFilter(this);
         m_doel = (w && w != m_scherm && w->window() == m_scherm) ? w : nullptr;
-        if (m_doel) m_doel->installEventFilter(this);
+        if (m_doel)
+            m_doel->installEventFilter(this);
         herteken();
     }
 
@@ -56,7 +56,8 @@ public:
             nieuw = r.adjusted(-d, -d, d, d);
             naarVoren();
         }
-        if (nieuw == m_kader) return;
+        if (nieuw == m_kader)
+            return;
         update(ring(m_kader));
         m_kader = nieuw;
         update(ring(m_kader));
@@ -67,28 +68,34 @@ public:
     void naarVoren() {
         const QObjectList& kinderen = m_scherm->children();
         for (auto it = kinderen.rbegin(); it != kinderen.rend(); ++it) {
-            if (!(*it)->isWidgetType()) continue;
-            if (*it != this) raise();
+            if (!(*it)->isWidgetType())
+                continue;
+            if (*it != this)
+                raise();
             return;
         }
     }
 
-protected:
+  protected:
     bool eventFilter(QObject* o, QEvent* e) override {
         if (o == m_doel) {
             switch (e->type()) {
             case QEvent::Move:
             case QEvent::Resize:
             case QEvent::Show:
-            case QEvent::Hide: herteken(); break;
-            default: break;
+            case QEvent::Hide:
+                herteken();
+                break;
+            default:
+                break;
             }
         }
         return false;
     }
 
     void paintEvent(QPaintEvent*) override {
-        if (m_kader.isNull()) return;
+        if (m_kader.isNull())
+            return;
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         const double s = m_schaal();
@@ -100,10 +107,11 @@ protected:
         p.drawRect(r.adjusted(2.5 * s, 2.5 * s, -2.5 * s, -2.5 * s));
     }
 
-private:
+  private:
     int dikte() const { return qMax(3, int(std::lround(5 * m_schaal()))); }
     QRegion ring(const QRect& r) const {
-        if (r.isNull()) return {};
+        if (r.isNull())
+            return {};
         const int d = dikte() + 2;
         return QRegion(r.adjusted(-1, -1, 1, 1)) - QRegion(r.adjusted(d, d, -d, -d));
     }
@@ -117,7 +125,7 @@ private:
 // Scroll bars at the screen's scale (18 design units wide), with a dark thumb
 // on a light trough and arrow buttons, visible on every ground.
 class SchaalScrollStijl : public QProxyStyle {
-public:
+  public:
     SchaalScrollStijl() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
 
     static double schaal(const QWidget* w) {
@@ -127,16 +135,20 @@ public:
 
     int pixelMetric(PixelMetric m, const QStyleOption* o, const QWidget* w) const override {
         switch (m) {
-        case PM_ScrollBarExtent: return qMax(12, int(std::lround(18 * schaal(w))));
-        case PM_ScrollBarSliderMin: return qMax(16, int(std::lround(30 * schaal(w))));
-        default: return QProxyStyle::pixelMetric(m, o, w);
+        case PM_ScrollBarExtent:
+            return qMax(12, int(std::lround(18 * schaal(w))));
+        case PM_ScrollBarSliderMin:
+            return qMax(16, int(std::lround(30 * schaal(w))));
+        default:
+            return QProxyStyle::pixelMetric(m, o, w);
         }
     }
 
     void drawComplexControl(ComplexControl cc, const QStyleOptionComplex* o, QPainter* p,
                             const QWidget* w) const override {
         const auto* sb = qstyleoption_cast<const QStyleOptionSlider*>(o);
-        if (cc != CC_ScrollBar || !sb) return QProxyStyle::drawComplexControl(cc, o, p, w);
+        if (cc != CC_ScrollBar || !sb)
+            return QProxyStyle::drawComplexControl(cc, o, p, w);
         p->save();
         p->setRenderHint(QPainter::Antialiasing);
         const bool aan = sb->state & State_Enabled && sb->maximum > sb->minimum;
@@ -147,7 +159,8 @@ public:
         const bool verticaal = sb->orientation == Qt::Vertical;
         for (SubControl knop : {SC_ScrollBarSubLine, SC_ScrollBarAddLine}) {
             const QRectF r = subControlRect(cc, sb, knop, w);
-            if (r.isEmpty()) continue;
+            if (r.isEmpty())
+                continue;
             p->fillRect(r.adjusted(1, 1, -1, -1), (sb->activeSubControls & knop) && (sb->state & State_Sunken)
                                                       ? QColor(0xC0, 0xC0, 0xC0)
                                                       : QColor(0xF4, 0xF4, 0xF4));
@@ -156,10 +169,12 @@ public:
             const qreal richting = knop == SC_ScrollBarSubLine ? -1 : 1;
             QPolygonF pijl;
             if (verticaal)
-                pijl << QPointF(c.x() - d, c.y() - richting * d / 2) << QPointF(c.x() + d, c.y() - richting * d / 2)
+                pijl << QPointF(c.x() - d, c.y() - richting * d / 2)
+                     << QPointF(c.x() + d, c.y() - richting * d / 2)
                      << QPointF(c.x(), c.y() + richting * d / 2);
             else
-                pijl << QPointF(c.x() - richting * d / 2, c.y() - d) << QPointF(c.x() - richting * d / 2, c.y() + d)
+                pijl << QPointF(c.x() - richting * d / 2, c.y() - d)
+                     << QPointF(c.x() - richting * d / 2, c.y() + d)
                      << QPointF(c.x() + richting * d / 2, c.y());
             p->setPen(Qt::NoPen);
             p->setBrush(donker);
@@ -178,10 +193,12 @@ public:
 // Every scroll bar of a screen takes the scaled style; a new scale changes its width.
 void schaalScrollBalken(QWidget* w) {
     auto* gebied = qobject_cast<QAbstractScrollArea*>(w);
-    if (!gebied) return;
+    if (!gebied)
+        return;
     static SchaalScrollStijl* stijl = new SchaalScrollStijl;
     for (QScrollBar* b : {gebied->verticalScrollBar(), gebied->horizontalScrollBar()}) {
-        if (b->style() != stijl) b->setStyle(stijl);
+        if (b->style() != stijl)
+            b->setStyle(stijl);
         b->updateGeometry();
     }
 }
@@ -209,10 +226,12 @@ QPointer<Screen>& voorgelezen() {
 } // namespace
 
 void Screen::leesVoor() {
-    if (!voorlezen::beschikbaar()) return;
+    if (!voorlezen::beschikbaar())
+        return;
     if (voorgelezen() == this && voorlezen::spreekt()) {
         voorlezen::stop();
-        if (m_leesKnop) m_leesKnop->zetSpreekt(false);
+        if (m_leesKnop)
+            m_leesKnop->zetSpreekt(false);
         return;
     }
     voorgelezen() = this;
@@ -222,7 +241,8 @@ void Screen::leesVoor() {
         // The speaker shows sound waves as long as the voice speaks.
         auto* kijk = new QTimer(m_leesKnop);
         connect(kijk, &QTimer::timeout, m_leesKnop, [this, kijk] {
-            if (voorgelezen() == this && voorlezen::spreekt()) return;
+            if (voorgelezen() == this && voorlezen::spreekt())
+                return;
             m_leesKnop->zetSpreekt(false);
             kijk->deleteLater();
         });
@@ -237,21 +257,27 @@ QStringList Screen::voorleesTekst() {
     };
     std::vector<Stuk> teksten, knoppen;
     for (QWidget* w : m_placed) {
-        if (!w->isVisibleTo(this) || w->objectName() == QLatin1String("lblReken")) continue;
+        if (!w->isVisibleTo(this) || w->objectName() == QLatin1String("lblReken"))
+            continue;
         const QRectF r = dynamic_cast<Scaled*>(w)->designRect();
-        if (auto* c = qobject_cast<Caption*>(w)) teksten.push_back({r, c->text()});
-        else if (auto* t = qobject_cast<TextBox*>(w)) teksten.push_back({r, t->text()});
-        else if (auto* b = qobject_cast<Button*>(w)) knoppen.push_back({r, withoutMnemonic(b->text())});
+        if (auto* c = qobject_cast<Caption*>(w))
+            teksten.push_back({r, c->text()});
+        else if (auto* t = qobject_cast<TextBox*>(w))
+            teksten.push_back({r, t->text()});
+        else if (auto* b = qobject_cast<Button*>(w))
+            knoppen.push_back({r, withoutMnemonic(b->text())});
     }
-    auto &bron = teksten.empty() ? knoppen : teksten;
+    auto& bron = teksten.empty() ? knoppen : teksten;
     std::stable_sort(bron.begin(), bron.end(), [](const Stuk& a, const Stuk& b) {
         // One row when they overlap vertically by more than half the lower one.
-        if (std::abs(a.r.top() - b.r.top()) < 8) return a.r.left() < b.r.left();
+        if (std::abs(a.r.top() - b.r.top()) < 8)
+            return a.r.left() < b.r.left();
         return a.r.top() < b.r.top();
     });
     QStringList uit;
     for (const Stuk& s : bron)
-        if (!s.tekst.trimmed().isEmpty()) uit << s.tekst;
+        if (!s.tekst.trimmed().isEmpty())
+            uit << s.tekst;
     return uit;
 }
 
@@ -269,20 +295,25 @@ void volgFocus(QWidget* ring, const QRect& geometrie) {
 void Screen::ordenTabVolgorde() {
     std::vector<QWidget*> w;
     for (QWidget* c : m_placed)
-        if (c->focusPolicy() & Qt::TabFocus) w.push_back(c);
+        if (c->focusPolicy() & Qt::TabFocus)
+            w.push_back(c);
     auto rect = [](QWidget* c) { return dynamic_cast<Scaled*>(c)->designRect(); };
-    std::stable_sort(w.begin(), w.end(), [&](QWidget* a, QWidget* b) { return rect(a).top() < rect(b).top(); });
+    std::stable_sort(w.begin(), w.end(),
+                     [&](QWidget* a, QWidget* b) { return rect(a).top() < rect(b).top(); });
     std::vector<QWidget*> orde;
     for (size_t i = 0; i < w.size();) {
         const double grens = rect(w[i]).center().y();
         size_t j = i + 1;
-        while (j < w.size() && rect(w[j]).top() < grens) ++j;
+        while (j < w.size() && rect(w[j]).top() < grens)
+            ++j;
         std::vector<QWidget*> rij(w.begin() + qsizetype(i), w.begin() + qsizetype(j));
-        std::stable_sort(rij.begin(), rij.end(), [&](QWidget* a, QWidget* b) { return rect(a).left() < rect(b).left(); });
+        std::stable_sort(rij.begin(), rij.end(),
+                         [&](QWidget* a, QWidget* b) { return rect(a).left() < rect(b).left(); });
         orde.insert(orde.end(), rij.begin(), rij.end());
         i = j;
     }
-    for (size_t i = 1; i < orde.size(); ++i) QWidget::setTabOrder(orde[i - 1], orde[i]);
+    for (size_t i = 1; i < orde.size(); ++i)
+        QWidget::setTabOrder(orde[i - 1], orde[i]);
 }
 
 void Screen::showEvent(QShowEvent* e) {
@@ -304,13 +335,16 @@ void Screen::showEvent(QShowEvent* e) {
 }
 
 void Screen::melding(const QString& titel, const QString& tekst) {
-    if (isVisible()) dialogs().ok(this, titel, tekst);
-    else m_wachtend.emplace_back(titel, tekst);
+    if (isVisible())
+        dialogs().ok(this, titel, tekst);
+    else
+        m_wachtend.emplace_back(titel, tekst);
 }
 
 void Screen::toonWachtendeMeldingen() {
     const auto wachtend = std::exchange(m_wachtend, {});
-    for (const auto& [titel, tekst] : wachtend) dialogs().ok(this, titel, tekst);
+    for (const auto& [titel, tekst] : wachtend)
+        dialogs().ok(this, titel, tekst);
 }
 
 void Screen::moveTo(QWidget* w, const QRectF& design) {
@@ -322,7 +356,8 @@ void Screen::moveTo(QWidget* w, const QRectF& design) {
 
 void Screen::layoutOne(QWidget* w) {
     auto* s = dynamic_cast<Scaled*>(w);
-    if (!s) return;
+    if (!s)
+        return;
     const QRectF r = s->designRect();
     // Round the edges, not the size, so neighbouring controls stay flush.
     const int x1 = int(std::lround(m_offset.x() + r.left() * m_scale));
@@ -337,21 +372,27 @@ void Screen::layoutOne(QWidget* w) {
 void Screen::resizeEvent(QResizeEvent* e) {
     const QSizeF d = m_look.ontwerp;
     m_scale = qMin(e->size().width() / d.width(), e->size().height() / d.height());
-    if (m_scale <= 0) m_scale = 1;
-    m_offset = QPointF((e->size().width() - d.width() * m_scale) / 2, (e->size().height() - d.height() * m_scale) / 2);
-    for (QWidget* w : m_placed) layoutOne(w);
+    if (m_scale <= 0)
+        m_scale = 1;
+    m_offset = QPointF((e->size().width() - d.width() * m_scale) / 2,
+                       (e->size().height() - d.height() * m_scale) / 2);
+    for (QWidget* w : m_placed)
+        layoutOne(w);
     m_ring->setGeometry(rect());
     m_ring->herteken();
 }
 
-void Screen::closeEvent(QCloseEvent* e) { e->ignore(); }
+void Screen::closeEvent(QCloseEvent* e) {
+    e->ignore();
+}
 
 void Screen::hideEvent(QHideEvent* e) {
     QWidget::hideEvent(e);
     if (voorgelezen() == this) {
         voorlezen::stop();
         voorgelezen() = nullptr;
-        if (m_leesKnop) m_leesKnop->zetSpreekt(false);
+        if (m_leesKnop)
+            m_leesKnop->zetSpreekt(false);
     }
     // A hidden screen may wait long for its return, and its window keeps a
     // picture of the whole screen (width × height × 4 bytes): give the window
@@ -360,7 +401,8 @@ void Screen::hideEvent(QHideEvent* e) {
         QMetaObject::invokeMethod(
             this,
             [this] {
-                if (isHidden() && testAttribute(Qt::WA_WState_Created)) destroy();
+                if (isHidden() && testAttribute(Qt::WA_WState_Created))
+                    destroy();
             },
             Qt::QueuedConnection);
 }
@@ -383,7 +425,8 @@ Button* Screen::button(const QString& name, const QRectF& r, const QString& capt
     return place(b, r);
 }
 
-Button* Screen::standardButton(const QString& name, const QRectF& r, const QString& caption, double pt, bool bold) {
+Button* Screen::standardButton(const QString& name, const QRectF& r, const QString& caption, double pt,
+                               bool bold) {
     auto* b = new Button(this, caption, stijl(pt, bold, kleuren::zwart));
     b->setObjectName(name);
     return place(b, r);
@@ -397,15 +440,16 @@ LineBox* Screen::lineBox(const QString& name, const QRectF& r, const TextStyle& 
     return place(b, r);
 }
 
-TextBox* Screen::textBox(const QString& name, const QRectF& r, const TextStyle& st, bool border, bool scrollBar,
-                         const QString& accessibleName) {
+TextBox* Screen::textBox(const QString& name, const QRectF& r, const TextStyle& st, bool border,
+                         bool scrollBar, const QString& accessibleName) {
     auto* b = new TextBox(this, st, border, scrollBar);
     b->setObjectName(name);
     b->setAccessibleName(accessibleName);
     return place(b, r);
 }
 
-Picture* Screen::picture(const QString& name, const QRectF& r, const QString& source, const QString& description) {
+Picture* Screen::picture(const QString& name, const QRectF& r, const QString& source,
+                         const QString& description) {
     auto* p = new Picture(this);
     p->setObjectName(name);
     p->setAccessibleName(description);
@@ -426,11 +470,13 @@ QTimer* Screen::timer(const QString& name, int ms) {
     return t;
 }
 
-StateText* Screen::state(const QString& name) { return new StateText(this, name); }
+StateText* Screen::state(const QString& name) {
+    return new StateText(this, name);
+}
 
 Caption* Screen::titleStrip() {
-    return label(QStringLiteral("lblReken"), QRectF(10, 4, 640, 44), QStringLiteral("SONORIJN : uit liefde voor muziek."),
-                 stijl(27.75, true, kleuren::blauw));
+    return label(QStringLiteral("lblReken"), QRectF(10, 4, 640, 44),
+                 QStringLiteral("SONORIJN : uit liefde voor muziek."), stijl(27.75, true, kleuren::blauw));
 }
 
 Button* Screen::exitButton(const QString& name, const QString& caption) {

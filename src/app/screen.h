@@ -18,7 +18,7 @@ void volgFocus(QWidget* ring, const QRect& geometrie);
 // scaled uniformly to fill the display; the rest is filled with its colour.
 class Screen : public QWidget {
     Q_OBJECT
-public:
+  public:
     struct Look {
         quint32 achtergrond = kleuren::lichtgroen;
         QString titel = QString::fromLatin1(kVensterTitel);
@@ -64,7 +64,7 @@ public:
     // Reads the screen aloud, or stops when it is being read.
     void leesVoor();
 
-protected:
+  protected:
     // Builders for the controls of a screen; each gets its object name.
     Caption* label(const QString& name, const QRectF& r, const QString& text, const TextStyle& st);
     Button* button(const QString& name, const QRectF& r, const QString& caption, const TextStyle& st,
@@ -94,13 +94,13 @@ protected:
     void hideEvent(QHideEvent* e) override;
     void showEvent(QShowEvent* e) override;
 
-public:
+  public:
     // Tab follows the reading order of the controls that take the focus: row by
     // row from the top (controls whose tops lie within the upper half of the
     // row's first control share its row), left to right within a row.
     void ordenTabVolgorde();
 
-private:
+  private:
     void layoutOne(QWidget* w);
 
     ScreenId m_id;

@@ -29,7 +29,9 @@ std::array<ScreenHost::Factory, kScreenCount>& factories() {
     static std::array<ScreenHost::Factory, kScreenCount> f;
     return f;
 }
-int idx(ScreenId id) { return static_cast<int>(id); }
+int idx(ScreenId id) {
+    return static_cast<int>(id);
+}
 
 // The pointer's own clock (the time stamps of its events): the last press or
 // release a screen took, and that one when the screen on view came.
@@ -39,11 +41,12 @@ quint64 g_opZichtMuis = 0;
 
 QString screenName(ScreenId id) {
     static const char* const names[] = {
-        "frmIntro", "frmInleiding", "frmStart", "frmEinde", "frmMenu4", "frmInfo", "frmInfo2", "frmGebruik",
-        "frmLijst", "frmHelp", "frmLuisteren1", "frmLuisteren2", "frmLuisteren3", "frmLuisteren4", "frmLuisteren5",
-        "frmKwis1", "frmKwis1b", "frmKwis2", "frmKwis3", "frmKwis4", "frmKwis5", "frmKwis6", "frmKwis7",
-        "frmKwis8", "frmKwis9", "frmKwis10", "frmKwis11", "frmKwis12", "frmKwis13", "frmKwis14", "frmKwis15",
-        "frmKwis16", "frmKwis17", "frmKwis18", "frmKwis19", "frmScore"};
+        "frmIntro",      "frmInleiding",  "frmStart",      "frmEinde",  "frmMenu4",      "frmInfo",
+        "frmInfo2",      "frmGebruik",    "frmLijst",      "frmHelp",   "frmLuisteren1", "frmLuisteren2",
+        "frmLuisteren3", "frmLuisteren4", "frmLuisteren5", "frmKwis1",  "frmKwis1b",     "frmKwis2",
+        "frmKwis3",      "frmKwis4",      "frmKwis5",      "frmKwis6",  "frmKwis7",      "frmKwis8",
+        "frmKwis9",      "frmKwis10",     "frmKwis11",     "frmKwis12", "frmKwis13",     "frmKwis14",
+        "frmKwis15",     "frmKwis16",     "frmKwis17",     "frmKwis18", "frmKwis19",     "frmScore"};
     static_assert(std::size(names) == kScreenCount);
     return QString::fromLatin1(names[idx(id)]);
 }
@@ -51,22 +54,27 @@ QString screenName(ScreenId id) {
 // Every event of the program passes here first; what a child does to a screen
 // that is not the one on view is dropped, whichever control it reaches.
 class ScreenHost::Invoerpoort : public QObject {
-public:
+  public:
     explicit Invoerpoort(ScreenHost& host) : QObject(QCoreApplication::instance()), m_host(host) {
         QCoreApplication::instance()->installEventFilter(this);
     }
 
-protected:
+  protected:
     bool eventFilter(QObject* o, QEvent* e) override {
         const QEvent::Type t = e->type();
-        if (t == QEvent::Timer ? !qobject_cast<QAbstractButton*>(o) : !isInvoer(t)) return false;
-        if (!o->isWidgetType() || o == m_doorlaten) return false;
+        if (t == QEvent::Timer ? !qobject_cast<QAbstractButton*>(o) : !isInvoer(t))
+            return false;
+        if (!o->isWidgetType() || o == m_doorlaten)
+            return false;
         auto* w = static_cast<QWidget*>(o);
         auto* s = qobject_cast<Screen*>(w->window());
-        if (!s) return false; // a message box, a menu: their own windows
+        if (!s)
+            return false; // a message box, a menu: their own windows
         const bool opZicht = m_host.neemtInvoer(s);
-        if (t == QEvent::Timer) return opZicht ? false : klikStil(o, e);
-        if (!opZicht) return weiger(w, e);
+        if (t == QEvent::Timer)
+            return opZicht ? false : klikStil(o, e);
+        if (!opZicht)
+            return weiger(w, e);
         if (t == QEvent::MouseButtonPress || t == QEvent::MouseButtonDblClick) {
             const auto knop = static_cast<QMouseEvent*>(e)->button();
             const int rust = QGuiApplication::styleHints()->mouseDoubleClickInterval();
@@ -76,21 +84,24 @@ protected:
             const quint64 tijd = static_cast<QMouseEvent*>(e)->timestamp();
             const quint64 sinds = g_opZichtMuis;
             const bool kort = tijd && sinds && tijd >= sinds && tijd - sinds < quint64(rust);
-            if (tijd) g_laatsteMuis = tijd;
+            if (tijd)
+                g_laatsteMuis = tijd;
             if (kort || m_host.nu() - m_host.opZichtSinds() < rust) {
                 m_gedrukt.remove(int(knop));
                 return weiger(w, e);
             }
             m_gedrukt.insert(int(knop), s);
         } else if (t == QEvent::MouseButtonRelease) {
-            if (const quint64 tijd = static_cast<QMouseEvent*>(e)->timestamp()) g_laatsteMuis = tijd;
+            if (const quint64 tijd = static_cast<QMouseEvent*>(e)->timestamp())
+                g_laatsteMuis = tijd;
             // A release counts only after a press this screen took.
-            if (m_gedrukt.value(int(static_cast<QMouseEvent*>(e)->button())) != s) return weiger(w, e);
+            if (m_gedrukt.value(int(static_cast<QMouseEvent*>(e)->button())) != s)
+                return weiger(w, e);
         }
         return false;
     }
 
-private:
+  private:
     static bool isInvoer(QEvent::Type t) {
         switch (t) {
         case QEvent::MouseButtonPress:
@@ -110,15 +121,18 @@ private:
         case QEvent::TouchUpdate:
         case QEvent::TouchEnd:
         case QEvent::TabletPress:
-        case QEvent::TabletRelease: return true;
-        default: return false;
+        case QEvent::TabletRelease:
+            return true;
+        default:
+            return false;
         }
     }
 
     static bool weiger(QWidget* w, QEvent* e) {
         // A button pressed before its screen went stays up, without a click.
         if (e->type() == QEvent::MouseButtonRelease)
-            if (auto* b = qobject_cast<QAbstractButton*>(w); b && b->isDown()) b->setDown(false);
+            if (auto* b = qobject_cast<QAbstractButton*>(w); b && b->isDown())
+                b->setDown(false);
         e->accept(); // handled: not passed on to the parent
         return true;
     }
@@ -151,17 +165,21 @@ bool ScreenHost::registerFactory(ScreenId id, Factory f) {
     return true;
 }
 
-bool ScreenHost::isAvailable(ScreenId id) const { return bool(factories()[idx(id)]); }
+bool ScreenHost::isAvailable(ScreenId id) const {
+    return bool(factories()[idx(id)]);
+}
 
 Screen* ScreenHost::create(ScreenId id) {
-    if (m_ended || !isAvailable(id)) return nullptr;
+    if (m_ended || !isAvailable(id))
+        return nullptr;
     Screen* s = factories()[idx(id)]();
     m_current[idx(id)] = s;
     return s;
 }
 
 void ScreenHost::present(Screen* s) {
-    if (!s || m_ended) return;
+    if (!s || m_ended)
+        return;
     static const bool eenmaal = [] {
         // Room for the drawn pictures of the screen in view and the ones just
         // before it (a full-screen drawing is a few MB); more would only hold
@@ -196,7 +214,8 @@ void ScreenHost::present(Screen* s) {
         // Full screen without a frame or control box, with or without a window manager.
         s->setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
         s->setGeometry(area);
-        if (wayland) s->setWindowState(s->windowState() | Qt::WindowFullScreen);
+        if (wayland)
+            s->setWindowState(s->windowState() | Qt::WindowFullScreen);
     } else {
         // The splash: fixed size, centred, no title bar, not in the task bar.
         s->setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
@@ -205,18 +224,23 @@ void ScreenHost::present(Screen* s) {
         s->move(area.center() - QPoint(size.width() / 2, size.height() / 2));
     }
     s->show();
-    if (QGuiApplication::platformName() != QLatin1String("offscreen")) s->raise();
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        s->raise();
     // The splash takes no keys or clicks: it need not become the active window,
     // which on X11 costs a round trip to the server before the first paint.
-    if (s->screenId() != ScreenId::frmIntro) s->activateWindow();
-    if (m_shownAction) m_shownAction(s);
+    if (s->screenId() != ScreenId::frmIntro)
+        s->activateWindow();
+    if (m_shownAction)
+        m_shownAction(s);
     s->toonWachtendeMeldingen();
 }
 
 Screen* ScreenHost::open(ScreenId id) {
-    if (Screen* bezig = m_wordtGeopend[idx(id)]) return bezig;
+    if (Screen* bezig = m_wordtGeopend[idx(id)])
+        return bezig;
     Screen* s = create(id);
-    if (!s) return nullptr;
+    if (!s)
+        return nullptr;
     m_wordtGeopend[idx(id)] = s;
     m_eenform = s;
     s->formLoad();
@@ -229,7 +253,8 @@ Screen* ScreenHost::show(ScreenId id) {
     Screen* s = m_current[idx(id)];
     if (!s) {
         s = create(id);
-        if (!s) return nullptr;
+        if (!s)
+            return nullptr;
         s->formLoad();
     }
     present(s);
@@ -238,18 +263,22 @@ Screen* ScreenHost::show(ScreenId id) {
 
 Screen* ScreenHost::showAsEenform(ScreenId id) {
     Screen* s = show(id);
-    if (s) m_eenform = s;
+    if (s)
+        m_eenform = s;
     return s;
 }
 
 void ScreenHost::hide(Screen* s) {
-    if (s) s->hide();
+    if (s)
+        s->hide();
 }
 
 void ScreenHost::close(Screen* s) {
-    if (!s) return;
+    if (!s)
+        return;
     const int i = idx(s->screenId());
-    if (m_current[i] == s) m_current[i] = nullptr;
+    if (m_current[i] == s)
+        m_current[i] = nullptr;
     s->hide();
     // Deleted once the handler that closed it has returned.
     s->deleteLater();
@@ -257,12 +286,14 @@ void ScreenHost::close(Screen* s) {
 
 Screen* ScreenHost::loadHidden(ScreenId id) {
     Screen* s = create(id);
-    if (s) s->formLoad();
+    if (s)
+        s->formLoad();
     return s;
 }
 
 void ScreenHost::end() {
-    if (m_ended) return;
+    if (m_ended)
+        return;
     m_ended = true;
     muziek::stopAlles();
     for (auto& p : m_current) {
@@ -272,39 +303,51 @@ void ScreenHost::end() {
             p = nullptr;
         }
     }
-    if (m_endAction) m_endAction();
-    else QCoreApplication::exit(0);
+    if (m_endAction)
+        m_endAction();
+    else
+        QCoreApplication::exit(0);
 }
 
 Screen* ScreenHost::openSub(Screen* opener, ScreenId sub, QString SharedState::*marker, const QString& waarde,
                             Opener daarna) {
     Screen* s = open(sub);
-    if (!s) return nullptr; // nothing opened: the opener stays
+    if (!s)
+        return nullptr; // nothing opened: the opener stays
     shared().*marker = waarde;
-    if (daarna == Opener::Sluiten) close(opener);
-    else hide(opener);
+    if (daarna == Opener::Sluiten)
+        close(opener);
+    else
+        hide(opener);
     return s;
 }
 
 void ScreenHost::keerTerug(Screen* sub, QString SharedState::*marker, std::initializer_list<Route> routes) {
     const QString waarde = shared().*marker;
     for (const Route& r : routes)
-        if (waarde == QLatin1String(r.waarde)) show(r.scherm);
+        if (waarde == QLatin1String(r.waarde))
+            show(r.scherm);
     close(sub);
 }
 
-Screen* ScreenHost::current(ScreenId id) const { return m_current[idx(id)]; }
+Screen* ScreenHost::current(ScreenId id) const {
+    return m_current[idx(id)];
+}
 
-Screen* ScreenHost::opZicht() const { return m_opZicht && m_opZicht->isVisible() ? m_opZicht.data() : nullptr; }
+Screen* ScreenHost::opZicht() const {
+    return m_opZicht && m_opZicht->isVisible() ? m_opZicht.data() : nullptr;
+}
 
 ScreenHost::Klok ScreenHost::vlotteKlok() {
     return [t = qint64(0)]() mutable { return t += 1000; };
 }
 
 qint64 ScreenHost::nu() const {
-    if (m_klok) return m_klok();
+    if (m_klok)
+        return m_klok();
     static QElapsedTimer klok;
-    if (!klok.isValid()) klok.start();
+    if (!klok.isValid())
+        klok.start();
     return klok.elapsed();
 }
 

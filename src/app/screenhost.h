@@ -11,7 +11,7 @@
 // Creates, shows, hides and closes the screens. Each screen has at most one
 // current instance: the one most recently created for it, until it is closed.
 class ScreenHost {
-public:
+  public:
     using Factory = std::function<Screen*()>;
 
     static ScreenHost& instance();
@@ -82,7 +82,7 @@ public:
     // Back to the state before start-up (used between tests).
     void reset();
 
-private:
+  private:
     ScreenHost() = default;
     class Invoerpoort;
     friend class Invoerpoort;
@@ -103,7 +103,7 @@ private:
 };
 
 // Registers a screen class with the host: SONORIJN_SCREEN(frmStart, StartScreen)
-#define SONORIJN_SCREEN(ID, CLASS)                                                                          \
+#define SONORIJN_SCREEN(ID, CLASS)                                                                           \
     namespace {                                                                                              \
-    const bool registered_##ID = ScreenHost::registerFactory(ScreenId::ID, [] { return new CLASS(); });     \
+    const bool registered_##ID = ScreenHost::registerFactory(ScreenId::ID, [] { return new CLASS(); });      \
     }

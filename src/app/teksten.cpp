@@ -4,8 +4,10 @@
 
 QString tekst(const QString& naam) {
     QFile f(QStringLiteral(":/teksten/") + naam + QStringLiteral(".txt"));
-    if (!f.open(QIODevice::ReadOnly)) return QString();
+    if (!f.open(QIODevice::ReadOnly))
+        return QString();
     QString t = QString::fromUtf8(f.readAll());
-    if (t.endsWith(u'\n')) t.chop(1);
+    if (t.endsWith(u'\n'))
+        t.chop(1);
     return t;
 }

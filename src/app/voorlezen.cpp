@@ -69,16 +69,16 @@ constexpr Uitspraak kUitspraak[] = {
     {"didjeridoo", "[[d'IdZ@rid,u:]]"},
 };
 
-QString uitgesproken(QString tekst)
-{
+QString uitgesproken(QString tekst) {
     static const auto regels = [] {
         std::vector<std::pair<QRegularExpression, QString>> r;
         for (const Uitspraak& u : kUitspraak)
-            r.emplace_back(QRegularExpression(QStringLiteral("(?<![\\w'])%1(?![\\w'])")
-                                                  .arg(QRegularExpression::escape(QString::fromUtf8(u.woord))),
-                                              QRegularExpression::CaseInsensitiveOption |
-                                                  QRegularExpression::UseUnicodePropertiesOption),
-                           QString::fromUtf8(u.zeg));
+            r.emplace_back(
+                QRegularExpression(QStringLiteral("(?<![\\w'])%1(?![\\w'])")
+                                       .arg(QRegularExpression::escape(QString::fromUtf8(u.woord))),
+                                   QRegularExpression::CaseInsensitiveOption |
+                                       QRegularExpression::UseUnicodePropertiesOption),
+                QString::fromUtf8(u.zeg));
         return r;
     }();
     for (const auto& [woord, zeg] : regels)
@@ -92,27 +92,25 @@ struct Spreker {
     std::condition_variable wakker;
     std::deque<QString> zinnen; // what is still to be said, for `beurt`
     std::uint32_t beurt = 0;
-    bool bezig = false;   // a sentence is being made...
+    bool bezig = false;           // a sentence is being made...
     std::uint32_t bezigBeurt = 0; // ...for this turn
     bool gestart = false;
-    bool draait = false;  // the speech thread runs
-    bool klaar = false;   // the module was looked for
-    QString waarom;       // why there is no speech
+    bool draait = false; // the speech thread runs
+    bool klaar = false;  // the module was looked for
+    QString waarom;      // why there is no speech
     std::unique_ptr<SpraakMotor> motor;
     std::shared_ptr<sound::SpraakBron> bron = std::make_shared<sound::SpraakBron>();
     std::thread draad;
     QStringList laatste;
-    std::atomic<std::int64_t> gevraagdOp{0};  // ns, steady clock
+    std::atomic<std::int64_t> gevraagdOp{0}; // ns, steady clock
     std::atomic<bool> inOutput{false};
 
-    static Spreker& zelf()
-    {
+    static Spreker& zelf() {
         static Spreker* s = new Spreker; // lives as long as the program: the audio thread reads its ring
         return *s;
     }
 
-    void zoekModule()
-    {
+    void zoekModule() {
         QStringList plaatsen;
         const QString bij = QCoreApplication::applicationDirPath();
         // Installed: lib/sonorijn beside bin; in the build folder: lib/sonorijn inside it.
@@ -145,11 +143,11 @@ struct Spreker {
             return;
         }
         std::lock_guard g(lock);
-        waarom = fout.isEmpty() ? QStringLiteral("the speech module (sonorijn-spraak) is not installed") : fout;
+        waarom =
+            fout.isEmpty() ? QStringLiteral("the speech module (sonorijn-spraak) is not installed") : fout;
     }
 
-    void loop()
-    {
+    void loop() {
         {
             std::unique_lock g(lock);
             if (!motor) {
@@ -192,8 +190,7 @@ struct Spreker {
         std::uint32_t beurt;
     };
 
-    void zeg(const QString& zin, std::uint32_t mijnBeurt)
-    {
+    void zeg(const QString& zin, std::uint32_t mijnBeurt) {
         SpraakMotor* m;
         {
             std::lock_guard g(lock);
@@ -232,8 +229,7 @@ struct Spreker {
         }
     }
 
-    void wekOutput()
-    {
+    void wekOutput() {
         auto& out = sound::AudioOutput::instance();
         if (!inOutput.exchange(true))
             out.add(bron);
@@ -243,12 +239,13 @@ struct Spreker {
     }
 };
 
-Spreker& spreker() { return Spreker::zelf(); }
+Spreker& spreker() {
+    return Spreker::zelf();
+}
 
 } // namespace
 
-void start()
-{
+void start() {
     Spreker& s = spreker();
     std::lock_guard g(s.lock);
     if (s.gestart)
@@ -259,22 +256,19 @@ void start()
     s.draad.detach();
 }
 
-bool beschikbaar()
-{
+bool beschikbaar() {
     Spreker& s = spreker();
     std::lock_guard g(s.lock);
     return s.klaar && s.motor;
 }
 
-QString waaromNiet()
-{
+QString waaromNiet() {
     Spreker& s = spreker();
     std::lock_guard g(s.lock);
     return s.waarom;
 }
 
-QString spraakTekst(const QString& tekst)
-{
+QString spraakTekst(const QString& tekst) {
     QString t = tekst;
     // Layout characters: line breaks, tabs, runs of spaces, and the dots and
     // bars of the files' layout.
@@ -286,8 +280,7 @@ QString spraakTekst(const QString& tekst)
     return uitgesproken(t);
 }
 
-QStringList zinnen(const QString& tekst)
-{
+QStringList zinnen(const QString& tekst) {
     QStringList uit;
     static const QRegularExpression grens(QStringLiteral("(?<=[.?!:;])\\s+|\\n+"));
     for (const QString& z : tekst.split(grens, Qt::SkipEmptyParts))
@@ -296,8 +289,7 @@ QStringList zinnen(const QString& tekst)
     return uit;
 }
 
-void lees(const QStringList& stukken)
-{
+void lees(const QStringList& stukken) {
     Spreker& s = spreker();
     QStringList klaar;
     for (const QString& stuk : stukken) {
@@ -317,7 +309,8 @@ void lees(const QStringList& stukken)
     for (const QString& stuk : klaar)
         for (const QString& z : zinnen(stuk))
             s.zinnen.push_back(z);
-    s.gevraagdOp = std::chrono::duration_cast<std::chrono::nanoseconds>(Klok::now().time_since_epoch()).count();
+    s.gevraagdOp =
+        std::chrono::duration_cast<std::chrono::nanoseconds>(Klok::now().time_since_epoch()).count();
     if (!s.zinnen.empty()) {
         s.bron->zetBezig(true);
         s.wekOutput(); // the device is running by the time the first sentence is made
@@ -325,8 +318,7 @@ void lees(const QStringList& stukken)
     s.wakker.notify_all();
 }
 
-void stop()
-{
+void stop() {
     Spreker& s = spreker();
     std::lock_guard g(s.lock);
     ++s.beurt;
@@ -336,8 +328,7 @@ void stop()
         s.bron->zetBezig(false);
 }
 
-bool spreekt()
-{
+bool spreekt() {
     Spreker& s = spreker();
     {
         std::lock_guard g(s.lock);
@@ -347,15 +338,13 @@ bool spreekt()
     return s.bron->heeftWachtend();
 }
 
-QStringList laatsteTekst()
-{
+QStringList laatsteTekst() {
     Spreker& s = spreker();
     std::lock_guard g(s.lock);
     return s.laatste;
 }
 
-void zetMotor(std::unique_ptr<SpraakMotor> motor)
-{
+void zetMotor(std::unique_ptr<SpraakMotor> motor) {
     Spreker& s = spreker();
     std::unique_lock g(s.lock);
     s.motor = std::move(motor);
@@ -371,8 +360,7 @@ void zetMotor(std::unique_ptr<SpraakMotor> motor)
     }
 }
 
-double eersteKlankMs()
-{
+double eersteKlankMs() {
     Spreker& s = spreker();
     const std::int64_t ns = s.bron->eersteKlankNs();
     if (ns <= 0 || ns < s.gevraagdOp.load())
@@ -380,10 +368,11 @@ double eersteKlankMs()
     return double(ns - s.gevraagdOp.load()) / 1e6;
 }
 
-long long gespeeld() { return spreker().bron->gespeeld(); }
+long long gespeeld() {
+    return spreker().bron->gespeeld();
+}
 
-bool wachtTotKlaar(int timeoutMs)
-{
+bool wachtTotKlaar(int timeoutMs) {
     Spreker& s = spreker();
     std::unique_lock g(s.lock);
     return s.wakker.wait_for(g, std::chrono::milliseconds(timeoutMs),

@@ -12,13 +12,13 @@
 #include <QPainter>
 #include <QPixmapCache>
 #include <QRegularExpression>
-#include <QStyleOptionButton>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QSvgRenderer>
-#include <cmath>
 #include <QTextLayout>
 #include <QTimer>
+#include <cmath>
 
 QString withoutMnemonic(const QString& caption) {
     QString out;
@@ -42,8 +42,10 @@ QStringList layoutLines(const QString& text, const QFont& font, qreal width) {
     for (const QString& h : hard) {
         QStringList pieces = h.split(run);
         // Leading or trailing runs only pad the caption; they make no empty line.
-        if (pieces.size() > 1 && pieces.first().isEmpty()) pieces.removeFirst();
-        if (pieces.size() > 1 && pieces.last().isEmpty()) pieces.removeLast();
+        if (pieces.size() > 1 && pieces.first().isEmpty())
+            pieces.removeFirst();
+        if (pieces.size() > 1 && pieces.last().isEmpty())
+            pieces.removeLast();
         for (const QString& piece : pieces) {
             QTextLayout layout(piece, font);
             QTextOption opt;
@@ -57,7 +59,8 @@ QStringList layoutLines(const QString& text, const QFont& font, qreal width) {
                 any = true;
             }
             layout.endLayout();
-            if (!any) lines << QString();
+            if (!any)
+                lines << QString();
         }
     }
     return lines;
@@ -75,13 +78,15 @@ void scaledPainter(QPainter& p, const QWidget* w, const QRectF& design) {
 // Screen readers: a caption reads as text (or, when it can be clicked, as a
 // button), a picture as a graphic; their names are their accessible names.
 QAccessibleInterface* toegankelijk(const QString& klasse, QObject* o) {
-    if (!o || !o->isWidgetType()) return nullptr;
+    if (!o || !o->isWidgetType())
+        return nullptr;
     auto* w = static_cast<QWidget*>(o);
     if (klasse == QLatin1String("Caption")) {
         const bool klikbaar = static_cast<Caption*>(o)->isKlikbaar();
         return new QAccessibleWidget(w, klikbaar ? QAccessible::Button : QAccessible::StaticText);
     }
-    if (klasse == QLatin1String("Picture")) return new QAccessibleWidget(w, QAccessible::Graphic);
+    if (klasse == QLatin1String("Picture"))
+        return new QAccessibleWidget(w, QAccessible::Graphic);
     return nullptr;
 }
 
@@ -120,7 +125,8 @@ void Caption::paintEvent(QPaintEvent*) {
     QPainter p(this);
     scaledPainter(p, this, m_design);
     const QRectF r(0, 0, m_design.width(), m_design.height());
-    if (m_style.grond.isValid()) p.fillRect(r, m_style.grond);
+    if (m_style.grond.isValid())
+        p.fillRect(r, m_style.grond);
     if (m_style.rand) {
         p.setPen(QPen(Qt::black, 1));
         p.drawRect(r.adjusted(0.5, 0.5, -0.5, -0.5));
@@ -134,8 +140,10 @@ void Caption::paintEvent(QPaintEvent*) {
     const qreal lh = fm.lineSpacing();
     const qreal total = lh * ls.size();
     qreal y = margin;
-    if (m_style.align & Qt::AlignVCenter) y = (r.height() - total) / 2;
-    else if (m_style.align & Qt::AlignBottom) y = r.height() - margin - total;
+    if (m_style.align & Qt::AlignVCenter)
+        y = (r.height() - total) / 2;
+    else if (m_style.align & Qt::AlignBottom)
+        y = r.height() - margin - total;
     const Qt::Alignment h = m_style.align & Qt::AlignHorizontal_Mask;
     for (const QString& line : ls) {
         p.drawText(QRectF(margin, y, r.width() - 2 * margin, lh), int(h | Qt::AlignTop), line);
@@ -144,14 +152,16 @@ void Caption::paintEvent(QPaintEvent*) {
 }
 
 void kondigAan(QWidget* w, const QString& tekst) {
-    if (!w) return;
+    if (!w)
+        return;
     w->setAccessibleName(tekst); // tells of the name change itself
     QAccessibleEvent alert(w, QAccessible::Alert);
     QAccessible::updateAccessibility(&alert);
 }
 
 bool isKlikToets(const QKeyEvent* e) {
-    if (e->isAutoRepeat() || (e->modifiers() & ~Qt::KeypadModifier)) return false;
+    if (e->isAutoRepeat() || (e->modifiers() & ~Qt::KeypadModifier))
+        return false;
     const int k = e->key();
     return k == Qt::Key_Space || k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Select;
 }
@@ -159,13 +169,16 @@ bool isKlikToets(const QKeyEvent* e) {
 // A caption or picture that answers a click is reached with Tab as well (not
 // by a click: a child using the mouse gets no ring on the box it clicked).
 void Caption::connectNotify(const QMetaMethod& signal) {
-    if (signal == QMetaMethod::fromSignal(&Caption::clicked)) setFocusPolicy(Qt::TabFocus);
+    if (signal == QMetaMethod::fromSignal(&Caption::clicked))
+        setFocusPolicy(Qt::TabFocus);
     QWidget::connectNotify(signal);
 }
 
 void Caption::keyPressEvent(QKeyEvent* e) {
-    if (isKlikbaar() && isKlikToets(e)) emit clicked();
-    else QWidget::keyPressEvent(e);
+    if (isKlikbaar() && isKlikToets(e))
+        emit clicked();
+    else
+        QWidget::keyPressEvent(e);
 }
 
 void Caption::mousePressEvent(QMouseEvent* e) {
@@ -176,7 +189,8 @@ void Caption::mousePressEvent(QMouseEvent* e) {
 void Caption::mouseReleaseEvent(QMouseEvent* e) {
     const bool click = m_pressed && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
     m_pressed = false;
-    if (click) emit clicked();
+    if (click)
+        emit clicked();
 }
 
 // ---------------------------------------------------------------- Button
@@ -212,7 +226,8 @@ void Button::paintEvent(QPaintEvent*) {
 void Button::keyPressEvent(QKeyEvent* e) {
     // Outside dialogs a push button takes only Space; Enter clicks it as well.
     if (isKlikToets(e) && e->key() != Qt::Key_Space) {
-        if (isEnabled()) click();
+        if (isEnabled())
+            click();
         return;
     }
     QPushButton::keyPressEvent(e);
@@ -242,17 +257,20 @@ LineBox::LineBox(QWidget* parent, const TextStyle& st, bool border) : QLineEdit(
     setTextMargins(0, 0, 0, 0);
 }
 
-void LineBox::applyScale(double s) { setFont(arial(qRound(m_style.pixels() * s), m_style.bold, m_style.onderstreept)); }
+void LineBox::applyScale(double s) {
+    setFont(arial(qRound(m_style.pixels() * s), m_style.bold, m_style.onderstreept));
+}
 
 TextBox::TextBox(QWidget* parent, const TextStyle& st, bool border, bool scrollBar)
     : QPlainTextEdit(parent), m_style(st) {
-    if (!border) setFrameShape(QFrame::NoFrame);
+    if (!border)
+        setFrameShape(QFrame::NoFrame);
     paintBox(this, st);
     viewport()->setAutoFillBackground(true);
     setVerticalScrollBarPolicy(scrollBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setWordWrapMode(QTextOption::WordWrap);
-    setTabChangesFocus(true); // Tab moves on; a child never types a tab
+    setTabChangesFocus(true);              // Tab moves on; a child never types a tab
     document()->setUseDesignMetrics(true); // advances in proportion at every size
     setFont(st.font());
     if (st.align & Qt::AlignHCenter) {
@@ -268,11 +286,13 @@ void TextBox::applyScale(double s) {
     QFont f = m_style.font();
     f.setPointSizeF(m_style.pixels() * s * 72.0 / qMax(1, logicalDpiY()));
     setFont(f);
-    if (verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff) return; // a box of a line or two
+    if (verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff)
+        return; // a box of a line or two
     document()->setDocumentMargin(4 * s);
     // The frame keeps its pixel width: a strip at the right takes up what the
     // frame leaves over, so the text's width stays in proportion.
-    const int balk = verticalScrollBar()->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, verticalScrollBar());
+    const int balk =
+        verticalScrollBar()->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, verticalScrollBar());
     const double ontwerp = s * (m_design.width() - 2 * frameWidth() - 18);
     const int over = int(std::floor(width() - 2 * frameWidth() - balk - ontwerp));
     setViewportMargins(0, 0, qMax(0, over), 0);
@@ -294,29 +314,40 @@ constexpr qint64 kGrootsteBeeldBestand = 64LL << 20;
 // file says it is.
 constexpr qint64 kGrootstePixels = 4096LL * 4096;
 
-bool isSvg(const QString& path) { return path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive); }
+bool isSvg(const QString& path) {
+    return path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive);
+}
 
 bool pastIn(const QSize& maat, const QSize& grootste) {
-    if (maat.isEmpty()) return false;
-    if (qint64(maat.width()) * maat.height() > kGrootstePixels) return false;
+    if (maat.isEmpty())
+        return false;
+    if (qint64(maat.width()) * maat.height() > kGrootstePixels)
+        return false;
     return !grootste.isValid() || (maat.width() <= grootste.width() && maat.height() <= grootste.height());
 }
 
 // Loads `path` into `beeld` or `svg` (whichever applies) after the checks
 // that proefBeeld describes.
-BeeldProef laadBeeld(const QString& path, const QSize& grootste, QImage* beeld, std::shared_ptr<QSvgRenderer>* svg) {
+BeeldProef laadBeeld(const QString& path, const QSize& grootste, QImage* beeld,
+                     std::shared_ptr<QSvgRenderer>* svg) {
     const QFileInfo fi(path);
-    if (!fi.exists()) return BeeldProef::Ontbreekt;
+    if (!fi.exists())
+        return BeeldProef::Ontbreekt;
     // Checked before anything opens the file: opening a pipe waits for a writer.
-    if (!fi.isFile()) return BeeldProef::GeenBestand;
-    if (fi.size() > kGrootsteBeeldBestand) return BeeldProef::TeGroot;
+    if (!fi.isFile())
+        return BeeldProef::GeenBestand;
+    if (fi.size() > kGrootsteBeeldBestand)
+        return BeeldProef::TeGroot;
     if (isSvg(path)) {
         auto r = std::make_shared<QSvgRenderer>(path);
-        if (!r->isValid()) return BeeldProef::Onleesbaar;
+        if (!r->isValid())
+            return BeeldProef::Onleesbaar;
         // Drawn at the size it is shown at; its declared size only counts where
         // it is shown at its own size.
-        if (grootste.isValid() && !pastIn(r->defaultSize(), grootste)) return BeeldProef::TeGroot;
-        if (svg) *svg = std::move(r);
+        if (grootste.isValid() && !pastIn(r->defaultSize(), grootste))
+            return BeeldProef::TeGroot;
+        if (svg)
+            *svg = std::move(r);
         return BeeldProef::Goed;
     }
     // Screens are created afresh on every visit: keep the pictures decoded
@@ -325,23 +356,30 @@ BeeldProef laadBeeld(const QString& path, const QSize& grootste, QImage* beeld, 
     const QString key = path + u'|' + QString::number(fi.size()) + u'|' +
                         QString::number(fi.lastModified().toMSecsSinceEpoch());
     if (const QImage* known = decoded.object(key)) {
-        if (!pastIn(known->size(), grootste)) return BeeldProef::TeGroot;
-        if (beeld) *beeld = *known;
+        if (!pastIn(known->size(), grootste))
+            return BeeldProef::TeGroot;
+        if (beeld)
+            *beeld = *known;
         return BeeldProef::Goed;
     }
     QImageReader reader(path);
     // The size from the header, before a pixel is decoded.
-    if (!reader.canRead()) return BeeldProef::Onleesbaar;
-    if (!pastIn(reader.size(), grootste)) return reader.size().isValid() ? BeeldProef::TeGroot : BeeldProef::Onleesbaar;
+    if (!reader.canRead())
+        return BeeldProef::Onleesbaar;
+    if (!pastIn(reader.size(), grootste))
+        return reader.size().isValid() ? BeeldProef::TeGroot : BeeldProef::Onleesbaar;
     const bool gif = reader.format() == "gif";
     QImage gelezen = reader.read();
-    if (gelezen.isNull()) return BeeldProef::Onleesbaar;
+    if (gelezen.isNull())
+        return BeeldProef::Onleesbaar;
     // A GIF has at most 256 colours, yet decodes to 4 bytes a pixel: kept with
     // a colour table it takes a quarter (the conversion keeps the exact colours
     // when there are no more than 256).
-    if (gif && gelezen.depth() > 8) gelezen = gelezen.convertToFormat(QImage::Format_Indexed8, Qt::AvoidDither);
+    if (gif && gelezen.depth() > 8)
+        gelezen = gelezen.convertToFormat(QImage::Format_Indexed8, Qt::AvoidDither);
     decoded.insert(key, new QImage(gelezen), qMax<qsizetype>(1, gelezen.sizeInBytes() / 1024));
-    if (beeld) *beeld = std::move(gelezen);
+    if (beeld)
+        *beeld = std::move(gelezen);
     return BeeldProef::Goed;
 }
 
@@ -358,13 +396,18 @@ void Picture::setSource(const QString& path, const QSize& grootste) {
     m_image = QImage();
     m_svg.reset();
     // A broken file gives an empty picture: nothing is drawn.
-    if (!path.isEmpty()) (void)laadBeeld(path, grootste, &m_image, &m_svg);
+    if (!path.isEmpty())
+        (void)laadBeeld(path, grootste, &m_image, &m_svg);
     update();
 }
 
-bool Picture::isEmpty() const { return m_image.isNull() && !m_svg; }
+bool Picture::isEmpty() const {
+    return m_image.isNull() && !m_svg;
+}
 
-QSize Picture::eigenMaat() const { return m_svg ? m_svg->defaultSize() : m_image.size(); }
+QSize Picture::eigenMaat() const {
+    return m_svg ? m_svg->defaultSize() : m_image.size();
+}
 
 void Picture::copyFrom(const Picture* other) {
     m_source = other ? other->m_source : QString();
@@ -375,7 +418,8 @@ void Picture::copyFrom(const Picture* other) {
 }
 
 void Picture::paintEvent(QPaintEvent*) {
-    if (isEmpty()) return;
+    if (isEmpty())
+        return;
     const qreal dpr = devicePixelRatioF();
     const QSize px = (QSizeF(size()) * dpr).toSize();
     if (m_cache.size() != px) {
@@ -394,13 +438,16 @@ void Picture::paintEvent(QPaintEvent*) {
             QPainter c(&m_cache);
             c.setRenderHint(QPainter::SmoothPixmapTransform);
             c.setRenderHint(QPainter::Antialiasing);
-            if (m_svg) m_svg->render(&c, QRectF(QPointF(0, 0), QSizeF(px)));
-            else c.drawImage(QRectF(QPointF(0, 0), QSizeF(px)), m_image);
+            if (m_svg)
+                m_svg->render(&c, QRectF(QPointF(0, 0), QSizeF(px)));
+            else
+                c.drawImage(QRectF(QPointF(0, 0), QSizeF(px)), m_image);
         }
         m_cache.setDevicePixelRatio(dpr);
         // Only now, with the painter gone: a pixmap being painted on is
         // copied whole by the cache instead of shared.
-        if (!m_source.isEmpty()) QPixmapCache::insert(key, m_cache);
+        if (!m_source.isEmpty())
+            QPixmapCache::insert(key, m_cache);
     }
     QPainter p(this);
     p.drawPixmap(0, 0, m_cache);
@@ -414,17 +461,21 @@ void Picture::hideEvent(QHideEvent* e) {
 }
 
 void Picture::mouseReleaseEvent(QMouseEvent* e) {
-    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) emit clicked();
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
+        emit clicked();
 }
 
 void Picture::connectNotify(const QMetaMethod& signal) {
-    if (signal == QMetaMethod::fromSignal(&Picture::clicked)) setFocusPolicy(Qt::TabFocus);
+    if (signal == QMetaMethod::fromSignal(&Picture::clicked))
+        setFocusPolicy(Qt::TabFocus);
     QWidget::connectNotify(signal);
 }
 
 void Picture::keyPressEvent(QKeyEvent* e) {
-    if (isKlikbaar() && isKlikToets(e)) emit clicked();
-    else QWidget::keyPressEvent(e);
+    if (isKlikbaar() && isKlikToets(e))
+        emit clicked();
+    else
+        QWidget::keyPressEvent(e);
 }
 
 // ---------------------------------------------------------------- LineShape
@@ -439,17 +490,22 @@ void LineShape::paintEvent(QPaintEvent*) {
     p.setPen(QPen(Qt::black, qMax(1.0, width() / qMax(1.0, m_design.width()) * 1.5)));
     const QRectF r = QRectF(rect()).adjusted(1, 1, -1, -1);
     switch (m_kind) {
-    case Slash: p.drawLine(r.bottomLeft(), r.topRight()); break;
-    case Vertical: p.drawLine(QPointF(r.center().x(), r.top()), QPointF(r.center().x(), r.bottom())); break;
-    case Horizontal: p.drawLine(QPointF(r.left(), r.center().y()), QPointF(r.right(), r.center().y())); break;
+    case Slash:
+        p.drawLine(r.bottomLeft(), r.topRight());
+        break;
+    case Vertical:
+        p.drawLine(QPointF(r.center().x(), r.top()), QPointF(r.center().x(), r.bottom()));
+        break;
+    case Horizontal:
+        p.drawLine(QPointF(r.left(), r.center().y()), QPointF(r.right(), r.center().y()));
+        break;
     }
 }
 
 namespace {
 class CursorRest : public QObject {
-public:
-    CursorRest() : m_flashTime(QApplication::cursorFlashTime())
-    {
+  public:
+    CursorRest() : m_flashTime(QApplication::cursorFlashTime()) {
         m_rest.setParent(this);
         m_rest.setObjectName(QStringLiteral("tmrCursorRust"));
         m_rest.setSingleShot(true);
@@ -461,9 +517,8 @@ public:
         m_rest.start();
     }
 
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
+  protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
         switch (e->type()) {
         case QEvent::KeyPress:
         case QEvent::MouseButtonPress:
@@ -478,14 +533,13 @@ protected:
         return QObject::eventFilter(o, e);
     }
 
-private:
+  private:
     QTimer m_rest;
     int m_flashTime;
 };
 } // namespace
 
-void cursorRestsWhenIdle()
-{
+void cursorRestsWhenIdle() {
     static CursorRest* rest = nullptr;
     if (rest || !qApp)
         return;

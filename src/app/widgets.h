@@ -19,21 +19,21 @@ class QSvgRenderer;
 // 800 × 600) and draw their text at the design size under a scaled painter,
 // so lines break the same way at every size of the display.
 class Scaled {
-public:
+  public:
     virtual ~Scaled() = default;
     QRectF designRect() const { return m_design; }
     void setDesignRect(const QRectF& r) { m_design = r; }
     // Called by the screen after it set the widget's real geometry.
     virtual void applyScale(double s) { Q_UNUSED(s); }
 
-protected:
+  protected:
     QRectF m_design;
 };
 
 // A label: word-wrapped text, optional ground and border; clickable.
 class Caption : public QWidget, public Scaled {
     Q_OBJECT
-public:
+  public:
     Caption(QWidget* parent, const QString& text, const TextStyle& st);
     QString text() const { return m_text; }
     void setText(const QString& t);
@@ -44,17 +44,17 @@ public:
     // Something reacts to a click on it (an answer box, for instance).
     bool isKlikbaar() const { return isSignalConnected(QMetaMethod::fromSignal(&Caption::clicked)); }
 
-signals:
+  signals:
     void clicked();
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void connectNotify(const QMetaMethod& signal) override;
 
-private:
+  private:
     QString m_text;
     TextStyle m_style;
     bool m_pressed = false;
@@ -63,15 +63,15 @@ private:
 // A push button, coloured or in the system's colours, with its access key.
 class Button : public QPushButton, public Scaled {
     Q_OBJECT
-public:
+  public:
     Button(QWidget* parent, const QString& caption, const TextStyle& st, const QColor& ground = {});
     const TextStyle& style() const { return m_style; }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override;
     void keyPressEvent(QKeyEvent* e) override;
 
-private:
+  private:
     TextStyle m_style;
     QColor m_ground;
 };
@@ -79,24 +79,24 @@ private:
 // A one-line text box; the font follows the scale.
 class LineBox : public QLineEdit, public Scaled {
     Q_OBJECT
-public:
+  public:
     LineBox(QWidget* parent, const TextStyle& st, bool border);
     void applyScale(double s) override;
 
-private:
+  private:
     TextStyle m_style;
 };
 
 // A multi-line text box; the font follows the scale.
 class TextBox : public QPlainTextEdit, public Scaled {
     Q_OBJECT
-public:
+  public:
     TextBox(QWidget* parent, const TextStyle& st, bool border, bool scrollBar);
     QString text() const { return toPlainText(); }
     void setText(const QString& t) { setPlainText(t); }
     void applyScale(double s) override;
 
-private:
+  private:
     TextStyle m_style;
 };
 
@@ -111,7 +111,7 @@ BeeldProef proefBeeld(const QString& path, const QSize& grootste = QSize());
 // size, so they stay crisp. A missing or unreadable file is an empty picture.
 class Picture : public QWidget, public Scaled {
     Q_OBJECT
-public:
+  public:
     explicit Picture(QWidget* parent);
     ~Picture() override;
     // File path or ":/beelden/x.svg"; "" clears. A file that fails proefBeeld
@@ -126,17 +126,17 @@ public:
     // Something reacts to a click on it (a picture answer, for instance).
     bool isKlikbaar() const { return isSignalConnected(QMetaMethod::fromSignal(&Picture::clicked)); }
 
-signals:
+  signals:
     void clicked();
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override;
     void hideEvent(QHideEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void connectNotify(const QMetaMethod& signal) override;
 
-private:
+  private:
     QString m_source;
     QImage m_image;
     std::shared_ptr<QSvgRenderer> m_svg;
@@ -146,26 +146,26 @@ private:
 // A straight line from one corner of its rectangle to another, or vertical.
 class LineShape : public QWidget, public Scaled {
     Q_OBJECT
-public:
+  public:
     enum Kind { Slash, Vertical, Horizontal };
     LineShape(QWidget* parent, Kind kind);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override;
 
-private:
+  private:
     Kind m_kind;
 };
 
 // A piece of state held as text and never shown.
 class StateText : public QObject {
     Q_OBJECT
-public:
+  public:
     StateText(QObject* parent, const QString& name) : QObject(parent) { setObjectName(name); }
     QString text() const { return m_text; }
     void setText(const QString& t) { m_text = t; }
 
-private:
+  private:
     QString m_text;
 };
 

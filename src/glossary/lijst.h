@@ -35,13 +35,13 @@ QString bericht(const Lijst& lijst, const QString& pad);
 // Finds the first word, in list order, that begins with a typed text,
 // regardless of case. Built once; each search is a scan of folded words.
 class Zoeker {
-public:
+  public:
     Zoeker() = default;
     explicit Zoeker(const QStringList& woorden);
     // Index of the first word that begins with `begin`, or -1.
     int eerste(const QString& begin) const;
 
-private:
+  private:
     std::vector<QString> m_gevouwen;
 };
 

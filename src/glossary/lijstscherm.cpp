@@ -8,12 +8,12 @@
 #include "glossary/lijst.h"
 #include "sound/muziek.h"
 #include <QCoreApplication>
+#include <QHash>
 #include <QKeyEvent>
 #include <QListView>
 #include <QMouseEvent>
-#include <QScrollBar>
-#include <QHash>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStringListModel>
 #include <QStyledItemDelegate>
 #include <QTextLayout>
@@ -40,7 +40,7 @@ void kleurVak(QWidget* w, const TextStyle& st) {
 // that every size of the display shows the same rows; a word too long for the
 // list's width wraps onto a second line instead of being cut off.
 class WoordTekener : public QStyledItemDelegate {
-public:
+  public:
     WoordTekener(QObject* parent, const TextStyle& st) : QStyledItemDelegate(parent), m_style(st) {}
 
     static constexpr qreal kRegel = 24;   // design height of one line
@@ -50,7 +50,8 @@ public:
     void setSchaal(double s) { m_schaal = s; }
 
     QStringList regels(const QString& woord) const {
-        if (const auto it = m_regels.constFind(woord); it != m_regels.constEnd()) return *it;
+        if (const auto it = m_regels.constFind(woord); it != m_regels.constEnd())
+            return *it;
         QStringList uit;
         QTextLayout layout(woord, m_style.font());
         QTextOption opt;
@@ -62,7 +63,8 @@ public:
             uit << woord.mid(l.textStart(), l.textLength());
         }
         layout.endLayout();
-        if (uit.isEmpty()) uit << QString();
+        if (uit.isEmpty())
+            uit << QString();
         m_regels.insert(woord, uit);
         return uit;
     }
@@ -75,7 +77,8 @@ public:
     void paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override {
         p->save();
         const bool gekozen = o.state & QStyle::State_Selected;
-        if (gekozen) p->fillRect(o.rect, o.palette.color(QPalette::Highlight));
+        if (gekozen)
+            p->fillRect(o.rect, o.palette.color(QPalette::Highlight));
         p->setRenderHint(QPainter::TextAntialiasing);
         p->translate(o.rect.topLeft());
         p->scale(m_schaal, m_schaal);
@@ -89,7 +92,7 @@ public:
         p->restore();
     }
 
-private:
+  private:
     TextStyle m_style;
     double m_schaal = 1;
     mutable QHash<QString, QStringList> m_regels;
@@ -99,7 +102,7 @@ private:
 // child makes one (mouse, arrow keys, Enter), never when the program scrolls.
 class WoordLijst : public QListView, public Scaled {
     Q_OBJECT
-public:
+  public:
     WoordLijst(QWidget* parent, const TextStyle& st) : QListView(parent), m_style(st) {
         setModel(&m_model);
         m_tekener = new WoordTekener(this, st);
@@ -189,10 +192,10 @@ public:
         return l.isEmpty() ? -1 : l.first().row();
     }
 
-signals:
+  signals:
     void gekozen(int rij);
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* e) override {
         if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
             emit gekozen(gekozenRij());
@@ -217,7 +220,8 @@ protected:
     // left button over a word. Pressing, dragging over the list or any other
     // button leaves it where it is, so the word box, the prompt and the meaning
     // always belong to the highlighted word.
-    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& i, const QEvent* e) const override {
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& i,
+                                                         const QEvent* e) const override {
         if (e && (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseMove ||
                   e->type() == QEvent::MouseButtonRelease || e->type() == QEvent::MouseButtonDblClick))
             return QItemSelectionModel::NoUpdate;
@@ -234,7 +238,7 @@ protected:
         emit gekozen(i.row());
     }
 
-private:
+  private:
     TextStyle m_style;
     QWidget* m_invoer = nullptr;
     QStringListModel m_model;
@@ -243,7 +247,7 @@ private:
 
 class LijstScreen : public Screen {
     Q_OBJECT
-public:
+  public:
     LijstScreen() : Screen(ScreenId::frmLijst) {
         titleStrip();
         label(QStringLiteral("lblBoom"), QRectF(20, 50, 770, 44),
@@ -314,16 +318,18 @@ public:
         m_zoeker = woordenlijst::Zoeker(m_woorden);
         m_lijst->setWoorden(m_woorden);
         m_zoek->setFocus();
-        if (!fout.isEmpty()) melding(kSpijtig, fout);
+        if (!fout.isEmpty())
+            melding(kSpijtig, fout);
     }
 
     // Read aloud: the chosen word and its meaning once it is shown.
     QStringList voorleesTekst() override {
-        if (m_betekenis->isVisibleTo(this)) return {m_zoek->text(), m_betekenis->text()};
+        if (m_betekenis->isVisibleTo(this))
+            return {m_zoek->text(), m_betekenis->text()};
         return Screen::voorleesTekst();
     }
 
-protected:
+  protected:
     bool eventFilter(QObject* o, QEvent* e) override {
         if (o == m_zoek && e->type() == QEvent::KeyPress) {
             auto* k = static_cast<QKeyEvent*>(e);
@@ -345,7 +351,7 @@ protected:
         return Screen::eventFilter(o, e);
     }
 
-private:
+  private:
     // Any change of the edit text, typed or set by the program.
     void cboZoekChange(const QString& tekst) {
         if (m_kiest)
@@ -413,7 +419,7 @@ private:
 
 class HelpScreen : public Screen {
     Q_OBJECT
-public:
+  public:
     HelpScreen()
         : Screen(
               ScreenId::frmHelp,

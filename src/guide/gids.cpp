@@ -36,7 +36,7 @@ constexpr Stap kStappen[] = {
 
 class GidsScreen : public Screen {
     Q_OBJECT
-public:
+  public:
     explicit GidsScreen(const Stap& stap) : Screen(stap.id), m_stap(stap) {
         titleStrip();
         label(QStringLiteral("Label2"), QRectF(20, 52, 760, 34),
@@ -73,7 +73,7 @@ public:
         connect(verder, &QPushButton::clicked, this, &GidsScreen::cmdEindeClick);
     }
 
-private:
+  private:
     void cmdEindeClick() {
         auto& host = ScreenHost::instance();
         if (!host.open(m_stap.volgende))
@@ -83,7 +83,8 @@ private:
 
     // The glossary comes back here by its marker; hiding keeps the scroll position.
     void cmdLijstClick() {
-        ScreenHost::instance().openSub(this, ScreenId::frmLijst, &SharedState::txtLijst, QStringLiteral("75"));
+        ScreenHost::instance().openSub(this, ScreenId::frmLijst, &SharedState::txtLijst,
+                                       QStringLiteral("75"));
     }
 
     const Stap& m_stap;

@@ -180,8 +180,9 @@ class Controle {
         const int b = vreemdeByte(regel);
         if (b == '\r')
             meld(bestand, k,
-                 QStringLiteral("de regels eindigen met alleen een CR (byte 0x0d), zoals op een oude Mac; sla het "
-                                "bestand op met Windows-regeleinden (CR LF)."));
+                 QStringLiteral(
+                     "de regels eindigen met alleen een CR (byte 0x0d), zoals op een oude Mac; sla het "
+                     "bestand op met Windows-regeleinden (CR LF)."));
         else if (b >= 0)
             meld(bestand, k,
                  QStringLiteral("de regel bevat een teken dat geen tekst is (byte 0x%1).")
@@ -275,14 +276,22 @@ class Controle {
         if (it == m_beelden.constEnd()) {
             QString fout;
             switch (proefBeeld(p, QSize(800, 600))) {
-            case BeeldProef::Goed: break;
-            case BeeldProef::Ontbreekt: fout = QStringLiteral("is niet gevonden."); break;
-            case BeeldProef::GeenBestand: fout = QStringLiteral("%1, geen plaatje.").arg(geenBestand(p)); break;
-            case BeeldProef::TeGroot:
-                fout = QStringLiteral("is te groot: een plaatje bij een vraag is hoogstens 800 × 600 beeldpunten, "
-                                      "zo groot als het hele scherm.");
+            case BeeldProef::Goed:
                 break;
-            case BeeldProef::Onleesbaar: fout = QStringLiteral("kan niet als plaatje gelezen worden."); break;
+            case BeeldProef::Ontbreekt:
+                fout = QStringLiteral("is niet gevonden.");
+                break;
+            case BeeldProef::GeenBestand:
+                fout = QStringLiteral("%1, geen plaatje.").arg(geenBestand(p));
+                break;
+            case BeeldProef::TeGroot:
+                fout = QStringLiteral(
+                    "is te groot: een plaatje bij een vraag is hoogstens 800 × 600 beeldpunten, "
+                    "zo groot als het hele scherm.");
+                break;
+            case BeeldProef::Onleesbaar:
+                fout = QStringLiteral("kan niet als plaatje gelezen worden.");
+                break;
             }
             it = m_beelden.insert(p, fout);
         }
@@ -326,7 +335,8 @@ class Controle {
         if (info.exists() && !info.isFile())
             meld(bestand, 0, QStringLiteral("het geluid %1.").arg(geenBestand(info.filePath())));
         // The stored name must match exactly, also on a file system that ignores case.
-        else if (!info.isFile() || !info.dir().entryList(QDir::Files).contains(info.fileName(), Qt::CaseSensitive))
+        else if (!info.isFile() ||
+                 !info.dir().entryList(QDir::Files).contains(info.fileName(), Qt::CaseSensitive))
             meld(bestand, 0, QStringLiteral("het geluid ontbreekt."));
         else if (!sound::speelbaar(info.filePath(), &opmerking))
             meld(bestand, 0, QStringLiteral("het programma kan dit geluid niet afspelen."));
@@ -337,11 +347,20 @@ class Controle {
     void vastBeeld(const QString& bestand) {
         const QString p = pad(bestand);
         switch (proefBeeld(p)) {
-        case BeeldProef::Goed: break;
-        case BeeldProef::Ontbreekt: meld(bestand, 0, QStringLiteral("het plaatje ontbreekt.")); break;
-        case BeeldProef::GeenBestand: meld(bestand, 0, QStringLiteral("het plaatje %1.").arg(geenBestand(p))); break;
-        case BeeldProef::TeGroot: meld(bestand, 0, QStringLiteral("het plaatje is te groot om te lezen.")); break;
-        case BeeldProef::Onleesbaar: meld(bestand, 0, QStringLiteral("het plaatje kan niet gelezen worden.")); break;
+        case BeeldProef::Goed:
+            break;
+        case BeeldProef::Ontbreekt:
+            meld(bestand, 0, QStringLiteral("het plaatje ontbreekt."));
+            break;
+        case BeeldProef::GeenBestand:
+            meld(bestand, 0, QStringLiteral("het plaatje %1.").arg(geenBestand(p)));
+            break;
+        case BeeldProef::TeGroot:
+            meld(bestand, 0, QStringLiteral("het plaatje is te groot om te lezen."));
+            break;
+        case BeeldProef::Onleesbaar:
+            meld(bestand, 0, QStringLiteral("het plaatje kan niet gelezen worden."));
+            break;
         }
     }
 
@@ -368,7 +387,7 @@ const std::vector<Vragenbestand>& vragenbestanden() {
         std::vector<Vragenbestand> uit;
         for (const schema::Bestand& s : schema::kBestanden) {
             if (s.regels == 0)
-                continue; // the glossary has a check of its own
+                continue;                        // the glossary has a check of its own
             static std::deque<QByteArray> namen; // the texts below point into these
             Vragenbestand b{nullptr, s.regels, int(s.velden.size()), {}, {}, {}};
             namen.emplace_back(s.pad.data(), qsizetype(s.pad.size()));
@@ -378,11 +397,20 @@ const std::vector<Vragenbestand>& vragenbestanden() {
                 namen.push_back(schema::lezers(v).toUtf8());
                 const char* wie = namen.back().constData();
                 switch (v.soort) {
-                case schema::Soort::Tekst: break;
-                case schema::Soort::Getal: b.keuzes.push_back({i, v.hoogste, wie}); break;
-                case schema::Soort::Beeld: b.beelden.push_back({i, wie}); break;
-                case schema::Soort::Fragment: b.fragment = {i, v.hoogste, wie}; break;
-                case schema::Soort::Noten: b.noten.push_back({i, v.hoogste, wie}); break;
+                case schema::Soort::Tekst:
+                    break;
+                case schema::Soort::Getal:
+                    b.keuzes.push_back({i, v.hoogste, wie});
+                    break;
+                case schema::Soort::Beeld:
+                    b.beelden.push_back({i, wie});
+                    break;
+                case schema::Soort::Fragment:
+                    b.fragment = {i, v.hoogste, wie};
+                    break;
+                case schema::Soort::Noten:
+                    b.noten.push_back({i, v.hoogste, wie});
+                    break;
                 }
             }
             uit.push_back(std::move(b));

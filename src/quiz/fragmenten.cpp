@@ -3,17 +3,17 @@
 
 namespace fragmenten {
 
-const Tabel tabelA{"\\Geluid2\\doedelzak.mp3", "\\Geluid2\\maracas.mp3",   "\\Geluid2\\luit.mp3",
-                   "\\Geluid2\\pauk.mp3",      "\\Geluid2\\mandoline.mp3", "\\Geluid2\\sitar.mp3",
-                   "\\Geluid2\\klavecimbel.mp3", "\\Geluid2\\trombone.mp3", "\\Geluid2\\fagot.mp3",
+const Tabel tabelA{"\\Geluid2\\doedelzak.mp3",   "\\Geluid2\\maracas.mp3",   "\\Geluid2\\luit.mp3",
+                   "\\Geluid2\\pauk.mp3",        "\\Geluid2\\mandoline.mp3", "\\Geluid2\\sitar.mp3",
+                   "\\Geluid2\\klavecimbel.mp3", "\\Geluid2\\trombone.mp3",  "\\Geluid2\\fagot.mp3",
                    "\\Geluid2\\woodblock.mp3"};
-const Tabel tabelB{"\\Geluid2\\harp.mp3",         "\\Geluid2\\orgel.mp3",  "\\Geluid2\\tuba.mp3",
-                   "\\Geluid2\\bouzouki.mp3",     "\\Geluid2\\synthesizer.mp3", "\\Geluid2\\castagnetten.mp3",
-                   "\\Geluid2\\djembe.mp3",       "\\Geluid2\\hobo.mp3",   "\\Geluid2\\klarinet.mp3",
+const Tabel tabelB{"\\Geluid2\\harp.mp3",     "\\Geluid2\\orgel.mp3",       "\\Geluid2\\tuba.mp3",
+                   "\\Geluid2\\bouzouki.mp3", "\\Geluid2\\synthesizer.mp3", "\\Geluid2\\castagnetten.mp3",
+                   "\\Geluid2\\djembe.mp3",   "\\Geluid2\\hobo.mp3",        "\\Geluid2\\klarinet.mp3",
                    "\\Geluid2\\balalaika.mp3"};
-const Tabel tabelC{"\\Geluid2\\basgitaar.mp3",  "\\Geluid2\\bongo.mp3",      "\\Geluid2\\mondharmonica.mp3",
-                   "\\Geluid2\\triangel.mp3",   "\\Geluid2\\accordeon.mp3",  "\\Geluid2\\trompet.mp3",
-                   "\\Geluid2\\bekkens.mp3",    "\\Geluid2\\dwarsfluit.mp3", "\\Geluid2\\folkgitaar.mp3",
+const Tabel tabelC{"\\Geluid2\\basgitaar.mp3", "\\Geluid2\\bongo.mp3",      "\\Geluid2\\mondharmonica.mp3",
+                   "\\Geluid2\\triangel.mp3",  "\\Geluid2\\accordeon.mp3",  "\\Geluid2\\trompet.mp3",
+                   "\\Geluid2\\bekkens.mp3",   "\\Geluid2\\dwarsfluit.mp3", "\\Geluid2\\folkgitaar.mp3",
                    "\\Geluid2\\piano.mp3"};
 const Tabel tabelD{"\\Geluid2\\kleinetrom.mp3", "\\Geluid2\\didjeridoo.mp3", "\\Geluid2\\contrabas.mp3",
                    "\\Geluid2\\hoorn.mp3",      "\\Geluid2\\piccolo.mp3",    "\\Geluid2\\gong.mp3",
@@ -29,8 +29,10 @@ const std::array<const char*, 2> variaties{"\\Geluid\\variatie.mid", "\\Geluid\\
 QStringList alleBestanden() {
     QStringList alle;
     for (const Tabel* t : {&tabelA, &tabelB, &tabelC, &tabelD, &tabelE})
-        for (const char* f : *t) alle << QString::fromLatin1(f);
-    for (const char* f : variaties) alle << QString::fromLatin1(f);
+        for (const char* f : *t)
+            alle << QString::fromLatin1(f);
+    for (const char* f : variaties)
+        alle << QString::fromLatin1(f);
     return alle;
 }
 

@@ -11,11 +11,11 @@ namespace fragmenten {
 
 using Tabel = std::array<const char*, 10>;
 
-extern const Tabel tabelA;  // instruments, first text-choice screen
-extern const Tabel tabelB;  // instruments, second text-choice screen
-extern const Tabel tabelC;  // instruments, first picture-choice screen
-extern const Tabel tabelD;  // instruments, second picture-choice screen
-extern const Tabel tabelE;  // national anthems (nine MIDI files, one WAV)
+extern const Tabel tabelA; // instruments, first text-choice screen
+extern const Tabel tabelB; // instruments, second text-choice screen
+extern const Tabel tabelC; // instruments, first picture-choice screen
+extern const Tabel tabelD; // instruments, second picture-choice screen
+extern const Tabel tabelE; // national anthems (nine MIDI files, one WAV)
 
 // The melody-variation exercise: "1" and "2".
 extern const std::array<const char*, 2> variaties;

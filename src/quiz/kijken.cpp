@@ -14,9 +14,9 @@ constexpr int kGeen = -1; // no such field
 // Where the controls stand (design units of 800 × 600).
 struct Indeling {
     QRectF instructie, vraag;
-    std::array<QPointF, 2> beelden;  // top left of img1 and img2 (own size)
-    std::array<QRectF, 4> plekken;   // answer-box places, top to bottom
-    QRectF knopPlek;                 // VOLGENDE and NOG EENS
+    std::array<QPointF, 2> beelden;         // top left of img1 and img2 (own size)
+    std::array<QRectF, 4> plekken;          // answer-box places, top to bottom
+    QRectF knopPlek;                        // VOLGENDE and NOG EENS
     QRectF oordeel, antwoord, aanmoediging; // txtAntwoord2, 4, 5
     QRectF gezicht, score, kind;
 };
@@ -25,26 +25,36 @@ struct Indeling {
 // the right, where the child stands once the round is over.
 constexpr double kBeeldX14 = 566, kBeeldX15 = 536;
 Indeling instrumentIndeling(double beeldX) {
-    return Indeling{QRectF(12, 50, 776, 52), QRectF(12, 104, 500, 34),
+    return Indeling{QRectF(12, 50, 776, 52),
+                    QRectF(12, 104, 500, 34),
                     {QPointF(beeldX, 146), QPointF()},
                     {QRectF(12, 146, 380, 46), QRectF(12, 198, 380, 46), QRectF(12, 250, 380, 46),
                      QRectF(12, 302, 380, 46)},
                     QRectF(404, 200, 140, 42),
-                    QRectF(12, 356, 420, 30), QRectF(12, 388, 420, 56), QRectF(12, 446, 280, 30),
-                    QRectF(447, 420, 48, 48), QRectF(305, 474, 190, 70), QRectF(beeldX, 146, 210, 252)};
+                    QRectF(12, 356, 420, 30),
+                    QRectF(12, 388, 420, 56),
+                    QRectF(12, 446, 280, 30),
+                    QRectF(447, 420, 48, 48),
+                    QRectF(305, 474, 190, 70),
+                    QRectF(beeldX, 146, 210, 252)};
 }
 const Indeling kInstrument14 = instrumentIndeling(kBeeldX14);
 const Indeling kInstrument15 = instrumentIndeling(kBeeldX15);
 
 // Two pictures side by side at the top left, the smaller boxes under them and
 // the feedback to their right; the child on the right with the face at its feet.
-const Indeling kFamilie{QRectF(12, 50, 776, 52), QRectF(12, 104, 776, 32),
-                        {QPointF(12, 140), QPointF(244, 140)},
-                        {QRectF(12, 406, 348, 30), QRectF(12, 438, 348, 30), QRectF(12, 470, 348, 30),
-                         QRectF(12, 502, 348, 30)},
-                        QRectF(640, 404, 140, 40),
-                        QRectF(366, 406, 270, 28), QRectF(366, 436, 228, 100), QRectF(),
-                        QRectF(566, 348, 48, 48), QRectF(600, 456, 190, 80), QRectF(560, 140, 217, 260)};
+const Indeling kFamilie{
+    QRectF(12, 50, 776, 52),
+    QRectF(12, 104, 776, 32),
+    {QPointF(12, 140), QPointF(244, 140)},
+    {QRectF(12, 406, 348, 30), QRectF(12, 438, 348, 30), QRectF(12, 470, 348, 30), QRectF(12, 502, 348, 30)},
+    QRectF(640, 404, 140, 40),
+    QRectF(366, 406, 270, 28),
+    QRectF(366, 436, 228, 100),
+    QRectF(),
+    QRectF(566, 348, 48, 48),
+    QRectF(600, 456, 190, 80),
+    QRectF(560, 140, 217, 260)};
 
 const char* const kJuist = "Prima ! Je antwoord was juist :";
 const char* const kFout = "Sorry ! Het juiste antwoord was :";
@@ -56,20 +66,20 @@ const char* const kInstructieInstrument =
 // One screen of this kind.
 struct Kijken {
     ScreenId id;
-    std::string_view bestand;                           // in the schema
+    std::string_view bestand; // in the schema
     const char* instructie = kInstructieInstrument;
-    const char* vasteVraag = "";                        // txtVraag when it holds no field
-    int vraagVeld = kGeen;                              // txtVraag from the line (kGeen: the fixed question)
+    const char* vasteVraag = ""; // txtVraag when it holds no field
+    int vraagVeld = kGeen;       // txtVraag from the line (kGeen: the fixed question)
     std::array<int, 4> vakVelden{kGeen, kGeen, kGeen, kGeen}; // captions of boxes 1 to 4
-    std::array<int, 2> beeldVelden{kGeen, kGeen};       // img1, img2 (kGeen: no img2)
-    int juistVeld = kGeen;                              // txtVraag2
-    int antwoordVeld = kGeen;                           // txtAntwoord4
-    std::array<quint32, 4> gronden{};                   // of boxes 1 to 4
-    std::array<int, 4> volgorde{1, 2, 3, 4};            // box numbers from top to bottom
+    std::array<int, 2> beeldVelden{kGeen, kGeen};             // img1, img2 (kGeen: no img2)
+    int juistVeld = kGeen;                                    // txtVraag2
+    int antwoordVeld = kGeen;                                 // txtAntwoord4
+    std::array<quint32, 4> gronden{};                         // of boxes 1 to 4
+    std::array<int, 4> volgorde{1, 2, 3, 4};                  // box numbers from top to bottom
     double vakPunten = 21.75;
-    const char* vasteKop = nullptr;                     // txtAntwoord2 never changes (nullptr: verdict lines)
-    bool aanmoediging = true;                           // txtAntwoord5
-    bool kindBijEinde = true;                           // imgKind shows only when the round is over
+    const char* vasteKop = nullptr; // txtAntwoord2 never changes (nullptr: verdict lines)
+    bool aanmoediging = true;       // txtAntwoord5
+    bool kindBijEinde = true;       // imgKind shows only when the round is over
     int slot = 0;
     ScreenId volgende = ScreenId::frmKwis1;
     const char* kind = "";
@@ -77,8 +87,12 @@ struct Kijken {
     const Indeling* indeling = nullptr;
 };
 
-consteval int vragen7(std::string_view veld) { return schema::veld("vragen7", veld); }
-consteval int vragen8(std::string_view veld) { return schema::veld("vragen8", veld); }
+consteval int vragen7(std::string_view veld) {
+    return schema::veld("vragen7", veld);
+}
+consteval int vragen8(std::string_view veld) {
+    return schema::veld("vragen8", veld);
+}
 
 const std::array<Kijken, 3> kSchermen{{
     {.id = ScreenId::frmKwis14,
@@ -110,8 +124,9 @@ const std::array<Kijken, 3> kSchermen{{
      .indeling = &kInstrument15},
     {.id = ScreenId::frmKwis16,
      .bestand = "vragen8",
-     .instructie = "Deze instrumenten horen bij een bepaalde familie groep of \"familie\". Klik op de naam van hun "
-                   "groep (GEKLEURDE vakken).",
+     .instructie =
+         "Deze instrumenten horen bij een bepaalde familie groep of \"familie\". Klik op de naam van hun "
+         "groep (GEKLEURDE vakken).",
      .vraagVeld = vragen8("kijken3.vraag"),
      .vakVelden = {vragen8("kijken3.keuze1"), vragen8("kijken3.keuze2"), vragen8("kijken3.keuze3"),
                    vragen8("kijken3.keuze4")},
@@ -149,7 +164,7 @@ Oefening::Regels regelsVan(const Kijken& k) {
 
 class KijkScherm : public Oefening {
     Q_OBJECT
-public:
+  public:
     explicit KijkScherm(const Kijken& k) : Oefening(k.id, regelsVan(k)), m_cfg(k) {
         const Indeling& ix = *k.indeling;
         const QColor grond = kleur(kleuren::lichtgroen);
@@ -158,20 +173,25 @@ public:
               stijl(15.75, true, kleuren::donkergroen));
         TextStyle vraagStijl = stijl(18, true, kleuren::rood);
         vraagStijl.grond = grond;
-        m_vraag = lineBox(QStringLiteral("txtVraag"), ix.vraag, vraagStijl, false, QStringLiteral("De vraag"));
+        m_vraag =
+            lineBox(QStringLiteral("txtVraag"), ix.vraag, vraagStijl, false, QStringLiteral("De vraag"));
         m_vraag->setReadOnly(true);
         m_vraag->setText(QString::fromUtf8(k.vasteVraag));
 
         // The child first, so that the face at its feet lies in front of it.
-        m_kind = picture(QStringLiteral("imgKind"), ix.kind, QString::fromLatin1(k.kind), QString::fromUtf8(k.kindTekst));
-        if (k.kindBijEinde) m_kind->hide();
+        m_kind = picture(QStringLiteral("imgKind"), ix.kind, QString::fromLatin1(k.kind),
+                         QString::fromUtf8(k.kindTekst));
+        if (k.kindBijEinde)
+            m_kind->hide();
 
         Controls c;
         for (int i = 0; i < 2; ++i) {
-            if (k.beeldVelden[i] == kGeen) continue;
+            if (k.beeldVelden[i] == kGeen)
+                continue;
             // Own size: the rectangle's size follows each picture once it is loaded.
-            Picture* p = picture(QStringLiteral("img%1").arg(i + 1), QRectF(ix.beelden[i], QSizeF(200, 200)), QString(),
-                                 i == 0 ? QStringLiteral("Het instrument") : QStringLiteral("Het tweede instrument"));
+            Picture* p = picture(
+                QStringLiteral("img%1").arg(i + 1), QRectF(ix.beelden[i], QSizeF(200, 200)), QString(),
+                i == 0 ? QStringLiteral("Het instrument") : QStringLiteral("Het tweede instrument"));
             m_beelden << p;
         }
         for (int n = 1; n <= 4; ++n) {
@@ -185,17 +205,21 @@ public:
             c.antwoorden << vak;
         }
         // The pictures disappear and come back with the boxes.
-        for (Picture* p : m_beelden) c.antwoorden << p;
+        for (Picture* p : m_beelden)
+            c.antwoorden << p;
 
         const TextStyle knop = stijl(14.25, true, kleuren::zwart);
-        c.volgende = button(QStringLiteral("cmdVolgende"), ix.knopPlek, QStringLiteral("&VOLGENDE"), knop, kleuren::geel);
-        c.nogEens = button(QStringLiteral("cmdNogEens"), ix.knopPlek, QStringLiteral("&NOG EENS"), knop, kleuren::felgroen);
+        c.volgende = button(QStringLiteral("cmdVolgende"), ix.knopPlek, QStringLiteral("&VOLGENDE"), knop,
+                            kleuren::geel);
+        c.nogEens = button(QStringLiteral("cmdNogEens"), ix.knopPlek, QStringLiteral("&NOG EENS"), knop,
+                           kleuren::felgroen);
 
         TextStyle rood = stijl(15.75, true, kleuren::rood);
         rood.grond = grond;
         TextStyle blauw = stijl(14.25, true, kleuren::blauw);
         blauw.grond = grond;
-        auto* kop = lineBox(QStringLiteral("txtAntwoord2"), ix.oordeel, rood, false, QStringLiteral("Je antwoord"));
+        auto* kop =
+            lineBox(QStringLiteral("txtAntwoord2"), ix.oordeel, rood, false, QStringLiteral("Je antwoord"));
         kop->setReadOnly(true);
         if (k.vasteKop) {
             kop->setText(QString::fromUtf8(k.vasteKop));
@@ -222,31 +246,38 @@ public:
         verbindKnoppen(verderKnop);
     }
 
-protected:
+  protected:
     void vulVraag(const QuestionLine& q) override {
-        for (int i = 0; i < m_beelden.size(); ++i) zetVraagBeeld(m_beelden[i], q.field(m_cfg.beeldVelden[i]), true);
-        for (int i = 0; i < 4; ++i) m_vakken[i]->setText(q.field(m_cfg.vakVelden[i]));
-        if (m_cfg.vraagVeld != kGeen) m_vraag->setText(q.field(m_cfg.vraagVeld));
+        for (int i = 0; i < m_beelden.size(); ++i)
+            zetVraagBeeld(m_beelden[i], q.field(m_cfg.beeldVelden[i]), true);
+        for (int i = 0; i < 4; ++i)
+            m_vakken[i]->setText(q.field(m_cfg.vakVelden[i]));
+        if (m_cfg.vraagVeld != kGeen)
+            m_vraag->setText(q.field(m_cfg.vraagVeld));
         txtVraag2->setText(q.field(m_cfg.juistVeld));
         m_antwoord->setText(q.field(m_cfg.antwoordVeld));
     }
 
     void leegVraag() override {
-        for (Caption* v : m_vakken) v->setText(QString());
-        if (m_cfg.vraagVeld != kGeen) m_vraag->setText(QString());
+        for (Caption* v : m_vakken)
+            v->setText(QString());
+        if (m_cfg.vraagVeld != kGeen)
+            m_vraag->setText(QString());
         m_antwoord->setText(QString());
     }
 
     // The child takes the instrument's place once the round is over.
     void naVolgende(bool rondeVoorbij) override {
-        if (rondeVoorbij && m_cfg.kindBijEinde) m_kind->show();
+        if (rondeVoorbij && m_cfg.kindBijEinde)
+            m_kind->show();
     }
 
     void naNogEens() override {
-        if (m_cfg.kindBijEinde) m_kind->hide();
+        if (m_cfg.kindBijEinde)
+            m_kind->hide();
     }
 
-private:
+  private:
     const Kijken& m_cfg;
     LineBox* m_vraag = nullptr;
     Picture* m_kind = nullptr;

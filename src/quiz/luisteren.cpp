@@ -15,17 +15,17 @@ namespace {
 
 // How the child answers.
 enum class Keuze {
-    Vakken,   // coloured answer boxes holding names
-    Beelden,  // pictures shown at their own size, a caption under each
-    Vlaggen,  // flags stretched into bordered boxes, in a 2 × 2 grid
+    Vakken,  // coloured answer boxes holding names
+    Beelden, // pictures shown at their own size, a caption under each
+    Vlaggen, // flags stretched into bordered boxes, in a 2 × 2 grid
 };
 
 // Where the controls of one arrangement stand (design units of 800 × 600).
 struct Indeling {
-    QRectF instructie, leidin;          // Label2; the fixed lead-in txtVraag (empty: none)
-    std::array<QRectF, 4> vakken;       // answer boxes, or the captions under the pictures
-    std::array<QRectF, 4> beelden;      // img1 to img4 (own size: only the top-left counts)
-    QRectF knopPlek;                    // VOLGENDE and NOG EENS
+    QRectF instructie, leidin;              // Label2; the fixed lead-in txtVraag (empty: none)
+    std::array<QRectF, 4> vakken;           // answer boxes, or the captions under the pictures
+    std::array<QRectF, 4> beelden;          // img1 to img4 (own size: only the top-left counts)
+    QRectF knopPlek;                        // VOLGENDE and NOG EENS
     QRectF oordeel, antwoord, aanmoediging; // txtAntwoord2, txtAntwoord4, txtAntwoord5
     QRectF gezicht, score, tekening, verder;
 };
@@ -33,14 +33,19 @@ struct Indeling {
 // Four stacked boxes on the left with the feedback under them; VOLGENDE, the
 // face, the score and Verder in the middle; a tall drawing on the right.
 constexpr double kKolomB = 370;
-const Indeling kVierVakken{
-    QRectF(12, 48, 776, 62), QRectF(),
-    {QRectF(12, 118, kKolomB, 52), QRectF(12, 178, kKolomB, 52), QRectF(12, 238, kKolomB, 52),
-     QRectF(12, 298, kKolomB, 52)},
-    {},
-    QRectF(404, 238, 172, 52),
-    QRectF(12, 366, kKolomB, 30), QRectF(12, 398, kKolomB, 56), QRectF(12, 458, kKolomB, 30),
-    QRectF(462, 300, 56, 56), QRectF(390, 370, 200, 90), QRectF(600, 118, 188, 470), QRectF(420, 548, 140, 40)};
+const Indeling kVierVakken{QRectF(12, 48, 776, 62),
+                           QRectF(),
+                           {QRectF(12, 118, kKolomB, 52), QRectF(12, 178, kKolomB, 52),
+                            QRectF(12, 238, kKolomB, 52), QRectF(12, 298, kKolomB, 52)},
+                           {},
+                           QRectF(404, 238, 172, 52),
+                           QRectF(12, 366, kKolomB, 30),
+                           QRectF(12, 398, kKolomB, 56),
+                           QRectF(12, 458, kKolomB, 30),
+                           QRectF(462, 300, 56, 56),
+                           QRectF(390, 370, 200, 90),
+                           QRectF(600, 118, 188, 470),
+                           QRectF(420, 548, 140, 40)};
 
 // The same with the button place a little higher.
 const Indeling kVierVakkenHoger = [] {
@@ -57,65 +62,92 @@ const Indeling kVierVakkenHoger = [] {
 // margin at both edges; each caption is centred under its picture.
 constexpr double kBeeldX = 10, kBeeldMax = 220, kStap = (800 - 2 * kBeeldX - kBeeldMax) / 3, kBeeldY = 98,
                  kOnderschriftY = 360;
-constexpr QRectF beeldPlek(int i) { return QRectF(kBeeldX + i * kStap, kBeeldY, kStap, 260); }
-constexpr QRectF onderschrift(double midden) { return QRectF(midden - kStap / 2, kOnderschriftY, kStap, 28); }
-constexpr QRectF onderschriftPlek(int i) { return onderschrift(kBeeldX + i * kStap + kBeeldMax / 2); }
+constexpr QRectF beeldPlek(int i) {
+    return QRectF(kBeeldX + i * kStap, kBeeldY, kStap, 260);
+}
+constexpr QRectF onderschrift(double midden) {
+    return QRectF(midden - kStap / 2, kOnderschriftY, kStap, 28);
+}
+constexpr QRectF onderschriftPlek(int i) {
+    return onderschrift(kBeeldX + i * kStap + kBeeldMax / 2);
+}
 const Indeling kBeeldenRij{
-    QRectF(12, 46, 776, 50), QRectF(),
+    QRectF(12, 46, 776, 50),
+    QRectF(),
     {onderschriftPlek(0), onderschriftPlek(1), onderschriftPlek(2), onderschriftPlek(3)},
     {beeldPlek(0), beeldPlek(1), beeldPlek(2), beeldPlek(3)},
     QRectF(330, 394, 140, 36),
-    QRectF(8, 400, 306, 28), QRectF(8, 430, 306, 86), QRectF(8, 520, 306, 28),
-    QRectF(378, 434, 44, 44), QRectF(300, 482, 200, 68), QRectF(560, 394, 228, 200), QRectF(340, 554, 120, 40)};
+    QRectF(8, 400, 306, 28),
+    QRectF(8, 430, 306, 86),
+    QRectF(8, 520, 306, 28),
+    QRectF(378, 434, 44, 44),
+    QRectF(300, 482, 200, 68),
+    QRectF(560, 394, 228, 200),
+    QRectF(340, 554, 120, 40)};
 
 // Four flags in a grid, numbered 1 3 across the top and 4 2 across the bottom;
 // the captions of the bottom row have room for two lines.
 constexpr double kVlagB = 184, kVlagH = 115;
-const Indeling kVlaggenRaster{
-    QRectF(12, 46, 776, 50), QRectF(),
-    {QRectF(12, 213, kVlagB, 28), QRectF(208, 367, kVlagB, 56), QRectF(208, 213, kVlagB, 28),
-     QRectF(12, 367, kVlagB, 56)},
-    {QRectF(12, 98, kVlagB, kVlagH), QRectF(208, 252, kVlagB, kVlagH), QRectF(208, 98, kVlagB, kVlagH),
-     QRectF(12, 252, kVlagB, kVlagH)},
-    QRectF(412, 272, 160, 44),
-    QRectF(12, 424, 380, 28), QRectF(12, 452, 380, 80), QRectF(12, 534, 320, 28),
-    QRectF(464, 326, 56, 56), QRectF(400, 440, 190, 88), QRectF(604, 98, 184, 440), QRectF(340, 552, 120, 40)};
+const Indeling kVlaggenRaster{QRectF(12, 46, 776, 50),
+                              QRectF(),
+                              {QRectF(12, 213, kVlagB, 28), QRectF(208, 367, kVlagB, 56),
+                               QRectF(208, 213, kVlagB, 28), QRectF(12, 367, kVlagB, 56)},
+                              {QRectF(12, 98, kVlagB, kVlagH), QRectF(208, 252, kVlagB, kVlagH),
+                               QRectF(208, 98, kVlagB, kVlagH), QRectF(12, 252, kVlagB, kVlagH)},
+                              QRectF(412, 272, 160, 44),
+                              QRectF(12, 424, 380, 28),
+                              QRectF(12, 452, 380, 80),
+                              QRectF(12, 534, 320, 28),
+                              QRectF(464, 326, 56, 56),
+                              QRectF(400, 440, 190, 88),
+                              QRectF(604, 98, 184, 440),
+                              QRectF(340, 552, 120, 40)};
 
 // Three boxes in a narrower column under a fixed lead-in; VOLGENDE to the right
 // of the middle box; the face and the score on the right under the drawing.
 const Indeling kDrieVakken{
-    QRectF(12, 48, 776, 76), QRectF(12, 128, 420, 36),
+    QRectF(12, 48, 776, 76),
+    QRectF(12, 128, 420, 36),
     {QRectF(12, 170, 340, 54), QRectF(12, 232, 340, 54), QRectF(12, 294, 340, 54), QRectF()},
     {},
     QRectF(366, 232, 170, 54),
-    QRectF(12, 362, 540, 30), QRectF(12, 394, 540, 72), QRectF(12, 470, 540, 30),
-    QRectF(652, 392, 56, 56), QRectF(580, 456, 200, 88), QRectF(560, 128, 228, 252), QRectF(330, 554, 140, 40)};
+    QRectF(12, 362, 540, 30),
+    QRectF(12, 394, 540, 72),
+    QRectF(12, 470, 540, 30),
+    QRectF(652, 392, 56, 56),
+    QRectF(580, 456, 200, 88),
+    QRectF(560, 128, 228, 252),
+    QRectF(330, 554, 140, 40)};
 
 constexpr int kGeen = -1;
 
-const char* const kInstrumentTekst = "Je krijgt 10 geluidsfragmenten (instrumenten) te horen. We vragen de naam ervan. "
-                                     "Klik op het juiste antwoord (GEKLEURDE vakken).";
-const char* const kInstrumentBeeld = "Je krijgt 10 geluidsfragmenten (instrumenten) te horen. We vragen de naam ervan. "
-                                     "Klik op de juiste afbeelding (INSTRUMENT).";
-const char* const kVlagBeeld = "Je krijgt 10 geluidsfragmenten (volksliederen) te horen. We vragen bij welk land ze "
-                               "behoren. Klik op de juiste afbeelding (VLAG).";
-const char* const kVariatie = "Je hoort in hetzelfde muziekfragment telkens twee keer dezelfde melodie, alleen de "
-                              "tweede keer is er iets veranderd. Klik op het juiste antwoord (GEKLEURDE vakken). ";
+const char* const kInstrumentTekst =
+    "Je krijgt 10 geluidsfragmenten (instrumenten) te horen. We vragen de naam ervan. "
+    "Klik op het juiste antwoord (GEKLEURDE vakken).";
+const char* const kInstrumentBeeld =
+    "Je krijgt 10 geluidsfragmenten (instrumenten) te horen. We vragen de naam ervan. "
+    "Klik op de juiste afbeelding (INSTRUMENT).";
+const char* const kVlagBeeld =
+    "Je krijgt 10 geluidsfragmenten (volksliederen) te horen. We vragen bij welk land ze "
+    "behoren. Klik op de juiste afbeelding (VLAG).";
+const char* const kVariatie =
+    "Je hoort in hetzelfde muziekfragment telkens twee keer dezelfde melodie, alleen de "
+    "tweede keer is er iets veranderd. Klik op het juiste antwoord (GEKLEURDE vakken). ";
 
 // One listening exercise.
 struct Luisteroefening {
     ScreenId id;
-    std::string_view bestand;                             // in the schema
+    std::string_view bestand; // in the schema
     Keuze keuze = Keuze::Vakken;
-    int aantal = 4;                                       // answer choices: 4, or 3
+    int aantal = 4;                                             // answer choices: 4, or 3
     std::array<int, 4> tekstVelden{kGeen, kGeen, kGeen, kGeen}; // box texts or captions
     std::array<int, 4> beeldVelden{kGeen, kGeen, kGeen, kGeen}; // picture paths (Vakken: none)
     int juistVeld = kGeen, antwoordVeld = kGeen, fragmentVeld = kGeen;
     int slot = 0;
     ScreenId volgende = ScreenId::frmKwis1;
-    qint16 punten = 1;                                    // what one item counts
-    bool laatste = false;                                 // "&Sluiten": back to the test menu, the tune toggled back
-    std::array<quint32, 4> gronden{};                     // answer boxes
+    qint16 punten = 1;                // what one item counts
+    bool laatste = false;             // "&Sluiten": back to the test menu, the tune toggled back
+    std::array<quint32, 4> gronden{}; // answer boxes
     double vakPunten = 15.75;
     quint32 oordeelKleur = kleuren::blauw;
     double oordeelPunten = 14.25;
@@ -131,14 +163,18 @@ constexpr std::array<quint32, 4> kGrondenDrie{0x00FFC0C0, 0x0080FFFF, 0x0000FF00
 // The four names or four pictures of one screen, by their names in the schema.
 consteval std::array<int, 4> vier(std::string_view bestand, std::string_view a, std::string_view b,
                                   std::string_view c, std::string_view d) {
-    return {schema::veld(bestand, a), schema::veld(bestand, b), schema::veld(bestand, c), schema::veld(bestand, d)};
+    return {schema::veld(bestand, a), schema::veld(bestand, b), schema::veld(bestand, c),
+            schema::veld(bestand, d)};
 }
-consteval int veld(std::string_view bestand, std::string_view naam) { return schema::veld(bestand, naam); }
+consteval int veld(std::string_view bestand, std::string_view naam) {
+    return schema::veld(bestand, naam);
+}
 
 const std::array<Luisteroefening, 6> kSchermen{{
     {.id = ScreenId::frmKwis8,
      .bestand = "vragen3",
-     .tekstVelden = vier("vragen3", "luisteren1.keuze1", "luisteren1.keuze2", "luisteren1.keuze3", "luisteren1.keuze4"),
+     .tekstVelden =
+         vier("vragen3", "luisteren1.keuze1", "luisteren1.keuze2", "luisteren1.keuze3", "luisteren1.keuze4"),
      .juistVeld = veld("vragen3", "luisteren1.juist"),
      .antwoordVeld = veld("vragen3", "luisteren1.antwoord"),
      .fragmentVeld = veld("vragen3", "fragment"),
@@ -152,7 +188,8 @@ const std::array<Luisteroefening, 6> kSchermen{{
      .indeling = &kVierVakken},
     {.id = ScreenId::frmKwis9,
      .bestand = "vragen4",
-     .tekstVelden = vier("vragen4", "luisteren2.keuze1", "luisteren2.keuze2", "luisteren2.keuze3", "luisteren2.keuze4"),
+     .tekstVelden =
+         vier("vragen4", "luisteren2.keuze1", "luisteren2.keuze2", "luisteren2.keuze3", "luisteren2.keuze4"),
      .juistVeld = veld("vragen4", "luisteren2.juist"),
      .antwoordVeld = veld("vragen4", "luisteren2.antwoord"),
      .fragmentVeld = veld("vragen4", "fragment"),
@@ -167,8 +204,10 @@ const std::array<Luisteroefening, 6> kSchermen{{
     {.id = ScreenId::frmKwis10,
      .bestand = "vragen3",
      .keuze = Keuze::Beelden,
-     .tekstVelden = vier("vragen3", "luisteren3.naam1", "luisteren3.naam2", "luisteren3.naam3", "luisteren3.naam4"),
-     .beeldVelden = vier("vragen3", "luisteren3.beeld1", "luisteren3.beeld2", "luisteren3.beeld3", "luisteren3.beeld4"),
+     .tekstVelden =
+         vier("vragen3", "luisteren3.naam1", "luisteren3.naam2", "luisteren3.naam3", "luisteren3.naam4"),
+     .beeldVelden =
+         vier("vragen3", "luisteren3.beeld1", "luisteren3.beeld2", "luisteren3.beeld3", "luisteren3.beeld4"),
      .juistVeld = veld("vragen3", "luisteren3.juist"),
      .antwoordVeld = veld("vragen3", "luisteren3.antwoord"),
      .fragmentVeld = veld("vragen3", "fragment"),
@@ -181,8 +220,10 @@ const std::array<Luisteroefening, 6> kSchermen{{
     {.id = ScreenId::frmKwis11,
      .bestand = "vragen4",
      .keuze = Keuze::Beelden,
-     .tekstVelden = vier("vragen4", "luisteren4.naam1", "luisteren4.naam2", "luisteren4.naam3", "luisteren4.naam4"),
-     .beeldVelden = vier("vragen4", "luisteren4.beeld1", "luisteren4.beeld2", "luisteren4.beeld3", "luisteren4.beeld4"),
+     .tekstVelden =
+         vier("vragen4", "luisteren4.naam1", "luisteren4.naam2", "luisteren4.naam3", "luisteren4.naam4"),
+     .beeldVelden =
+         vier("vragen4", "luisteren4.beeld1", "luisteren4.beeld2", "luisteren4.beeld3", "luisteren4.beeld4"),
      .juistVeld = veld("vragen4", "luisteren4.juist"),
      .antwoordVeld = veld("vragen4", "luisteren4.antwoord"),
      .fragmentVeld = veld("vragen4", "fragment"),
@@ -195,8 +236,10 @@ const std::array<Luisteroefening, 6> kSchermen{{
     {.id = ScreenId::frmKwis12,
      .bestand = "vragen5",
      .keuze = Keuze::Vlaggen,
-     .tekstVelden = vier("vragen5", "luisteren5.land1", "luisteren5.land2", "luisteren5.land3", "luisteren5.land4"),
-     .beeldVelden = vier("vragen5", "luisteren5.vlag1", "luisteren5.vlag2", "luisteren5.vlag3", "luisteren5.vlag4"),
+     .tekstVelden =
+         vier("vragen5", "luisteren5.land1", "luisteren5.land2", "luisteren5.land3", "luisteren5.land4"),
+     .beeldVelden =
+         vier("vragen5", "luisteren5.vlag1", "luisteren5.vlag2", "luisteren5.vlag3", "luisteren5.vlag4"),
      .juistVeld = veld("vragen5", "luisteren5.juist"),
      .antwoordVeld = veld("vragen5", "luisteren5.antwoord"),
      .fragmentVeld = veld("vragen5", "luisteren5.fragment"),
@@ -249,10 +292,10 @@ Oefening::Regels regelsVan(const Luisteroefening& l) {
 
 // A flag: stretched over its box, with a thin single-line border round it.
 class OmrandBeeld : public Picture {
-public:
+  public:
     using Picture::Picture;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* e) override {
         Picture::paintEvent(e);
         QPainter p(this);
@@ -265,13 +308,14 @@ protected:
 // its drawn part takes clicks, so that a click answers with the picture the
 // child sees under the pointer, not with a neighbour's empty margin.
 class EigenBeeld : public Picture {
-public:
+  public:
     using Picture::Picture;
 
     void werkMaskerBij() {
         m_maskerMaat = size();
         clearMask();
-        if (isEmpty() || size().isEmpty()) return;
+        if (isEmpty() || size().isEmpty())
+            return;
         QImage beeld(size(), QImage::Format_ARGB32_Premultiplied);
         beeld.fill(Qt::transparent);
         render(&beeld, QPoint(), QRegion(), QWidget::RenderFlags());
@@ -279,29 +323,32 @@ public:
         for (int y = 0; y < beeld.height(); ++y) {
             const auto* rij = reinterpret_cast<const QRgb*>(beeld.constScanLine(y));
             for (int x = 0; x < beeld.width(); ++x) {
-                if (qAlpha(rij[x]) < 16) continue;
+                if (qAlpha(rij[x]) < 16)
+                    continue;
                 links = std::min(links, x);
                 rechts = std::max(rechts, x);
                 boven = std::min(boven, y);
                 onder = std::max(onder, y);
             }
         }
-        if (rechts >= links) setMask(QRegion(links, boven, rechts - links + 1, onder - boven + 1));
+        if (rechts >= links)
+            setMask(QRegion(links, boven, rechts - links + 1, onder - boven + 1));
     }
 
-protected:
+  protected:
     void resizeEvent(QResizeEvent* e) override {
         Picture::resizeEvent(e);
-        if (size() != m_maskerMaat) werkMaskerBij();
+        if (size() != m_maskerMaat)
+            werkMaskerBij();
     }
 
-private:
+  private:
     QSize m_maskerMaat;
 };
 
 class LuisterScherm : public Oefening {
     Q_OBJECT
-public:
+  public:
     explicit LuisterScherm(const Luisteroefening& l) : Oefening(l.id, regelsVan(l)), m_cfg(l) {
         const Indeling& ix = *l.indeling;
         const QColor grond = kleur(kleuren::lichtgroen);
@@ -313,11 +360,13 @@ public:
             // A fixed lead-in above the boxes; no step hides or changes it.
             TextStyle st = stijl(18, true, kleuren::rood);
             st.grond = grond;
-            auto* leidin = textBox(QStringLiteral("txtVraag"), ix.leidin, st, false, false, QStringLiteral("Je hoort nu een"));
+            auto* leidin = textBox(QStringLiteral("txtVraag"), ix.leidin, st, false, false,
+                                   QStringLiteral("Je hoort nu een"));
             leidin->setReadOnly(true);
             leidin->setText(QStringLiteral("Je hoort nu een :"));
         }
-        picture(QStringLiteral("imgAlfa"), ix.tekening, QString::fromLatin1(l.tekening), QString::fromUtf8(l.tekeningTekst));
+        picture(QStringLiteral("imgAlfa"), ix.tekening, QString::fromLatin1(l.tekening),
+                QString::fromUtf8(l.tekeningTekst));
 
         Controls c;
         // Pictures first: they hide before their captions and load before them.
@@ -346,10 +395,12 @@ public:
                            (l.keuze == Keuze::Beelden ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
                 // Centred captions of neighbours may share a strip; drawn on the
                 // screen's own colour, no ground covers a neighbour's text.
-                if (l.keuze != Keuze::Beelden) st.grond = grond;
+                if (l.keuze != Keuze::Beelden)
+                    st.grond = grond;
             }
             Caption* vak = label(QStringLiteral("lblAntwoord%1").arg(i + 1), ix.vakken[i], QString(), st);
-            if (l.keuze == Keuze::Vakken) verbindAntwoord(vak, i + 1);
+            if (l.keuze == Keuze::Vakken)
+                verbindAntwoord(vak, i + 1);
             m_teksten << vak;
             c.antwoorden << vak;
         }
@@ -361,7 +412,8 @@ public:
 
         TextStyle oordeelStijl = stijl(l.oordeelPunten, true, l.oordeelKleur);
         oordeelStijl.grond = grond;
-        auto* oordeel = lineBox(QStringLiteral("txtAntwoord2"), ix.oordeel, oordeelStijl, false, QStringLiteral("Je antwoord"));
+        auto* oordeel = lineBox(QStringLiteral("txtAntwoord2"), ix.oordeel, oordeelStijl, false,
+                                QStringLiteral("Je antwoord"));
         oordeel->setReadOnly(true);
         c.oordeel = oordeel;
         TextStyle blauw = stijl(14.25, true, kleuren::blauw);
@@ -380,13 +432,14 @@ public:
 
         c.gezichten = oefening::bouwGezichten(*this, ix.gezicht);
         c.score = oefening::bouwScoreBlok(*this, ix.score);
-        Button* verderKnop = standardButton(QStringLiteral("cmdVerder"), ix.verder,
-                                            l.laatste ? QStringLiteral("&Sluiten") : QStringLiteral("&Verder"));
+        Button* verderKnop =
+            standardButton(QStringLiteral("cmdVerder"), ix.verder,
+                           l.laatste ? QStringLiteral("&Sluiten") : QStringLiteral("&Verder"));
         setCycleControls(c);
         verbindKnoppen(verderKnop);
     }
 
-protected:
+  protected:
     void vulVraag(const QuestionLine& q) override {
         for (int i = 0; i < m_beelden.size(); ++i) {
             zetVraagBeeld(m_beelden[i], q.field(m_cfg.beeldVelden[i]), m_cfg.keuze == Keuze::Beelden);
@@ -410,8 +463,10 @@ protected:
 
     // An item that cannot be shown plays nothing either.
     void leegVraag() override {
-        for (Picture* p : m_beelden) p->clear();
-        for (Caption* t : m_teksten) t->setText(QString());
+        for (Picture* p : m_beelden)
+            p->clear();
+        for (Caption* t : m_teksten)
+            t->setText(QString());
         m_antwoord->setText(QString());
         txtMuziek->setText(QStringLiteral("0"));
     }
@@ -419,7 +474,8 @@ protected:
     void naFormLoad() override { speelFragment(); }
 
     void naVolgende(bool rondeVoorbij) override {
-        if (rondeVoorbij) txtMuziek->setText(QStringLiteral("0"));
+        if (rondeVoorbij)
+            txtMuziek->setText(QStringLiteral("0"));
         speelFragment();
     }
 
@@ -427,10 +483,11 @@ protected:
         muziek::mediaPlayer2().silence();
         // The last exercise gives the background tune back: the test menu
         // toggled it off when the series began.
-        if (m_cfg.laatste) muziek::wisselMuziek();
+        if (m_cfg.laatste)
+            muziek::wisselMuziek();
     }
 
-private:
+  private:
     // Plays the current item's fragment, or silences the player. A number no
     // entry matches keeps the file set last, which then plays again.
     void speelFragment() {
@@ -442,7 +499,8 @@ private:
             if (n == QString::number(i + 1))
                 speler.setFileName(paths::underCurrentDir(QString::fromLatin1(fragmenten[i])));
         speler.play();
-        if (n == QLatin1String("0")) speler.silence();
+        if (n == QLatin1String("0"))
+            speler.silence();
     }
 
     const Luisteroefening& m_cfg;

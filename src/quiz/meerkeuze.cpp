@@ -12,7 +12,7 @@ namespace {
 struct Indeling {
     QRectF instructie, vraag;
     std::array<QRectF, 4> vakken;
-    QRectF knopPlek;                                   // VOLGENDE and NOG EENS
+    QRectF knopPlek;                                      // VOLGENDE and NOG EENS
     QRectF oordeel, vraagOpnieuw, antwoord, aanmoediging; // txtAntwoord2 to txtAntwoord5
     QRectF gezicht, score, tekening;
     QRectF muziek, zoeken, verder;
@@ -21,71 +21,108 @@ struct Indeling {
 // Three stacked boxes; feedback under them, face and score to the right of it.
 // The verdict line ends before the drawing, which reaches down beside it.
 const Indeling kDrieVakken{
-    QRectF(12, 48, 776, 78), QRectF(12, 130, 776, 76),
+    QRectF(12, 48, 776, 78),
+    QRectF(12, 130, 776, 76),
     {QRectF(12, 216, 420, 46), QRectF(12, 266, 420, 46), QRectF(12, 316, 420, 46), QRectF()},
     QRectF(122, 266, 200, 46),
-    QRectF(12, 366, 428, 30), QRectF(12, 396, 560, 56), QRectF(12, 452, 560, 74), QRectF(12, 526, 560, 28),
-    QRectF(652, 396, 56, 56), QRectF(580, 458, 200, 88), QRectF(448, 210, 340, 180),
-    QRectF(12, 558, 150, 34), QRectF(176, 558, 150, 34), QRectF(640, 554, 140, 40)};
+    QRectF(12, 366, 428, 30),
+    QRectF(12, 396, 560, 56),
+    QRectF(12, 452, 560, 74),
+    QRectF(12, 526, 560, 28),
+    QRectF(652, 396, 56, 56),
+    QRectF(580, 458, 200, 88),
+    QRectF(448, 210, 340, 180),
+    QRectF(12, 558, 150, 34),
+    QRectF(176, 558, 150, 34),
+    QRectF(640, 554, 140, 40)};
 
 // JUIST and FOUT side by side; under them on the left the button spot, the face,
 // the verdict, the score and the encouragement; a large drawing on the right.
-const Indeling kJuistFout{
-    QRectF(12, 48, 776, 78), QRectF(12, 130, 776, 76),
-    {QRectF(12, 218, 220, 56), QRectF(248, 218, 220, 56), QRectF(), QRectF()},
-    QRectF(12, 282, 200, 44),
-    QRectF(12, 392, 470, 30), QRectF(), QRectF(), QRectF(12, 520, 470, 30),
-    QRectF(12, 332, 56, 56), QRectF(12, 426, 200, 88), QRectF(490, 218, 298, 330),
-    QRectF(12, 558, 150, 34), QRectF(176, 558, 150, 34), QRectF(640, 554, 140, 40)};
+const Indeling kJuistFout{QRectF(12, 48, 776, 78),
+                          QRectF(12, 130, 776, 76),
+                          {QRectF(12, 218, 220, 56), QRectF(248, 218, 220, 56), QRectF(), QRectF()},
+                          QRectF(12, 282, 200, 44),
+                          QRectF(12, 392, 470, 30),
+                          QRectF(),
+                          QRectF(),
+                          QRectF(12, 520, 470, 30),
+                          QRectF(12, 332, 56, 56),
+                          QRectF(12, 426, 200, 88),
+                          QRectF(490, 218, 298, 330),
+                          QRectF(12, 558, 150, 34),
+                          QRectF(176, 558, 150, 34),
+                          QRectF(640, 554, 140, 40)};
 
 // Four stacked boxes; the feedback starts under the fourth.
 const Indeling kVierBreed{
-    QRectF(12, 48, 776, 78), QRectF(12, 130, 776, 76),
+    QRectF(12, 48, 776, 78),
+    QRectF(12, 130, 776, 76),
     {QRectF(12, 216, 460, 40), QRectF(12, 260, 460, 40), QRectF(12, 304, 460, 40), QRectF(12, 348, 460, 40)},
     QRectF(142, 282, 200, 40),
-    QRectF(), QRectF(12, 392, 560, 56), QRectF(12, 448, 560, 76), QRectF(12, 526, 560, 28),
-    QRectF(652, 396, 56, 56), QRectF(580, 458, 200, 88), QRectF(488, 210, 300, 180),
-    QRectF(12, 558, 150, 34), QRectF(176, 558, 150, 34), QRectF(640, 554, 140, 40)};
+    QRectF(),
+    QRectF(12, 392, 560, 56),
+    QRectF(12, 448, 560, 76),
+    QRectF(12, 526, 560, 28),
+    QRectF(652, 396, 56, 56),
+    QRectF(580, 458, 200, 88),
+    QRectF(488, 210, 300, 180),
+    QRectF(12, 558, 150, 34),
+    QRectF(176, 558, 150, 34),
+    QRectF(640, 554, 140, 40)};
 
 // Four narrower boxes in a larger type; VOLGENDE between them and the drawing.
 const Indeling kVierSmal{
-    QRectF(12, 48, 776, 78), QRectF(12, 130, 776, 76),
+    QRectF(12, 48, 776, 78),
+    QRectF(12, 130, 776, 76),
     {QRectF(12, 216, 400, 42), QRectF(12, 262, 400, 42), QRectF(12, 308, 400, 42), QRectF(12, 354, 400, 42)},
     QRectF(424, 284, 140, 44),
-    QRectF(), QRectF(12, 402, 560, 40), QRectF(12, 444, 560, 80), QRectF(12, 526, 560, 28),
-    QRectF(652, 396, 56, 56), QRectF(580, 458, 200, 88), QRectF(574, 206, 214, 186),
-    QRectF(12, 558, 150, 34), QRectF(176, 558, 150, 34), QRectF(640, 554, 140, 40)};
+    QRectF(),
+    QRectF(12, 402, 560, 40),
+    QRectF(12, 444, 560, 80),
+    QRectF(12, 526, 560, 28),
+    QRectF(652, 396, 56, 56),
+    QRectF(580, 458, 200, 88),
+    QRectF(574, 206, 214, 186),
+    QRectF(12, 558, 150, 34),
+    QRectF(176, 558, 150, 34),
+    QRectF(640, 554, 140, 40)};
 
 const char* const kInstructie =
-    "Je krijgt 10 vragen over muziek (begrippen, geschiedenis, ...). Lees de vraag goed en klik op het juiste "
+    "Je krijgt 10 vragen over muziek (begrippen, geschiedenis, ...). Lees de vraag goed en klik op het "
+    "juiste "
     "antwoord (GEKLEURDE vakken). Je wil het nog eens even nalezen ? Gebruik dan de knop 'OPZOEKEN'";
 const char* const kInstructieJuistFout =
-    "Je krijgt 10 vragen over muziek (begrippen, geschiedenis, ...). Lees de vraag goed en klik op het juiste "
+    "Je krijgt 10 vragen over muziek (begrippen, geschiedenis, ...). Lees de vraag goed en klik op het "
+    "juiste "
     "antwoord (GEKLEURDE vakken). Je wil het eens even nalezen of opzoeken ? Gebruik dan de knop 'OPZOEKEN'.";
 const char* const kJuist = "Prima ! Je antwoord was juist :";
 const char* const kFout = "Sorry ! Het juiste antwoord was :";
 
 constexpr int kGeen = -1; // no such field / no such control
 
-consteval int vragen1(std::string_view veld) { return schema::veld("vragen1", veld); }
-consteval int vragen2(std::string_view veld) { return schema::veld("vragen2", veld); }
+consteval int vragen1(std::string_view veld) {
+    return schema::veld("vragen1", veld);
+}
+consteval int vragen2(std::string_view veld) {
+    return schema::veld("vragen2", veld);
+}
 
 // One exercise screen of this kind.
 struct Meerkeuze {
     ScreenId id;
-    std::string_view bestand;                           // in the schema
-    int vraagVeld = kGeen;                              // txtVraag
+    std::string_view bestand;                                 // in the schema
+    int vraagVeld = kGeen;                                    // txtVraag
     std::array<int, 4> vakVelden{kGeen, kGeen, kGeen, kGeen}; // box captions (kGeen: fixed caption)
-    std::array<const char*, 4> vast{};                  // the fixed captions
-    int juistVeld = kGeen;                              // txtVraag2
-    int vraagOpnieuwVeld = kGeen;                       // txtAntwoord3 (kGeen: the screen has none)
-    int antwoordVeld = kGeen;                           // txtAntwoord4 (kGeen: the screen has none)
-    int vakken = 4;                                     // 2, 3 or 4 answer boxes
+    std::array<const char*, 4> vast{};                        // the fixed captions
+    int juistVeld = kGeen;                                    // txtVraag2
+    int vraagOpnieuwVeld = kGeen;                             // txtAntwoord3 (kGeen: the screen has none)
+    int antwoordVeld = kGeen;                                 // txtAntwoord4 (kGeen: the screen has none)
+    int vakken = 4;                                           // 2, 3 or 4 answer boxes
     std::array<quint32, 4> gronden{};
     double vakPunten = 14.25;
-    const char* juist = nullptr;                        // verdict lines; nullptr: no txtAntwoord2
+    const char* juist = nullptr; // verdict lines; nullptr: no txtAntwoord2
     const char* fout = nullptr;
-    const char* oordeelBijOntwerp = "";                 // txtAntwoord2 before the first answer
+    const char* oordeelBijOntwerp = ""; // txtAntwoord2 before the first answer
     int slot = 0;
     const char* marker = "";
     ScreenId volgende = ScreenId::frmKwis1;
@@ -201,7 +238,7 @@ Oefening::Regels regelsVan(const Meerkeuze& m) {
 
 class MeerkeuzeScherm : public Oefening {
     Q_OBJECT
-public:
+  public:
     explicit MeerkeuzeScherm(const Meerkeuze& m) : Oefening(m.id, regelsVan(m)), m_cfg(m) {
         const Indeling& ix = *m.indeling;
         const QColor grond = kleur(kleuren::lichtgroen);
@@ -210,7 +247,8 @@ public:
               stijl(15.75, true, kleuren::donkergroen));
         TextStyle vraagStijl = stijl(18, true, kleuren::rood);
         vraagStijl.grond = grond;
-        m_vraag = textBox(QStringLiteral("txtVraag"), ix.vraag, vraagStijl, false, false, QStringLiteral("De vraag"));
+        m_vraag = textBox(QStringLiteral("txtVraag"), ix.vraag, vraagStijl, false, false,
+                          QStringLiteral("De vraag"));
         m_vraag->setReadOnly(true);
         picture(QStringLiteral("imgAlfa"), ix.tekening, QString::fromLatin1(m.tekening),
                 QString::fromUtf8(m.tekeningTekst));
@@ -237,7 +275,8 @@ public:
         TextStyle blauw = stijl(14.25, true, kleuren::blauw);
         blauw.grond = grond;
         if (m.juist) {
-            auto* oordeel = lineBox(QStringLiteral("txtAntwoord2"), ix.oordeel, rood, false, QStringLiteral("Je antwoord"));
+            auto* oordeel = lineBox(QStringLiteral("txtAntwoord2"), ix.oordeel, rood, false,
+                                    QStringLiteral("Je antwoord"));
             oordeel->setReadOnly(true);
             oordeel->setText(QString::fromLatin1(m.oordeelBijOntwerp));
             c.oordeel = oordeel;
@@ -264,30 +303,37 @@ public:
         c.score = oefening::bouwScoreBlok(*this, ix.score);
         oefening::muziekKnop(*this, ix.muziek);
         oefening::zoekKnop(*this, ix.zoeken, QString::fromLatin1(m.marker));
-        Button* verderKnop = standardButton(QStringLiteral("cmdVerder"), ix.verder, QStringLiteral("&Verder"));
+        Button* verderKnop =
+            standardButton(QStringLiteral("cmdVerder"), ix.verder, QStringLiteral("&Verder"));
         setCycleControls(c);
         verbindKnoppen(verderKnop);
     }
 
-protected:
+  protected:
     void vulVraag(const QuestionLine& q) override {
         m_vraag->setText(q.field(m_cfg.vraagVeld));
         for (int i = 0; i < m_vakken.size(); ++i)
-            if (m_cfg.vakVelden[i] != kGeen) m_vakken[i]->setText(q.field(m_cfg.vakVelden[i]));
+            if (m_cfg.vakVelden[i] != kGeen)
+                m_vakken[i]->setText(q.field(m_cfg.vakVelden[i]));
         txtVraag2->setText(q.field(m_cfg.juistVeld));
-        if (m_vraagOpnieuw) m_vraagOpnieuw->setText(q.field(m_cfg.vraagOpnieuwVeld));
-        if (m_antwoord) m_antwoord->setText(q.field(m_cfg.antwoordVeld));
+        if (m_vraagOpnieuw)
+            m_vraagOpnieuw->setText(q.field(m_cfg.vraagOpnieuwVeld));
+        if (m_antwoord)
+            m_antwoord->setText(q.field(m_cfg.antwoordVeld));
     }
 
     void leegVraag() override {
         m_vraag->setText(QString());
         for (int i = 0; i < m_vakken.size(); ++i)
-            if (m_cfg.vakVelden[i] != kGeen) m_vakken[i]->setText(QString());
-        if (m_vraagOpnieuw) m_vraagOpnieuw->setText(QString());
-        if (m_antwoord) m_antwoord->setText(QString());
+            if (m_cfg.vakVelden[i] != kGeen)
+                m_vakken[i]->setText(QString());
+        if (m_vraagOpnieuw)
+            m_vraagOpnieuw->setText(QString());
+        if (m_antwoord)
+            m_antwoord->setText(QString());
     }
 
-private:
+  private:
     const Meerkeuze& m_cfg;
     TextBox* m_vraag = nullptr;
     QList<Caption*> m_vakken;

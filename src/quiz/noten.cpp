@@ -23,19 +23,21 @@ constexpr double kNotenBalkX = 12, kNotenBalkY = 146;
 // One screen of this kind.
 struct Noten {
     ScreenId id;
-    const char* sleutel = ":/beelden/noten/g_sleutel.svg";  // clef piece (compiled in)
-    const char* hulpbalk = ":/beelden/noten/hulp_g.svg";    // help strip (compiled in)
-    const char* sleutelTekst = "Solsleutel";                 // how a screen reader names the clef
-    std::array<int, 3> beeldVelden{kGeen, kGeen, kGeen};     // img1..img3 (kGeen: no such note)
-    int antwoordVeld = kGeen;                                // txtVraag2 and txtAntwoord4
+    const char* sleutel = ":/beelden/noten/g_sleutel.svg"; // clef piece (compiled in)
+    const char* hulpbalk = ":/beelden/noten/hulp_g.svg";   // help strip (compiled in)
+    const char* sleutelTekst = "Solsleutel";               // how a screen reader names the clef
+    std::array<int, 3> beeldVelden{kGeen, kGeen, kGeen};   // img1..img3 (kGeen: no such note)
+    int antwoordVeld = kGeen;                              // txtVraag2 and txtAntwoord4
     int slot = 0;
     ScreenId volgende = ScreenId::frmKwis1;
-    const char* verder = "&Verder";                          // caption of cmdVerder
-    bool volgendeVoor = false;                               // VOLGENDE in front of the shared place (else JUIST ?)
+    const char* verder = "&Verder"; // caption of cmdVerder
+    bool volgendeVoor = false;      // VOLGENDE in front of the shared place (else JUIST ?)
     const char* kind = "";
 };
 
-consteval int vragen8(std::string_view veld) { return schema::veld("vragen8", veld); }
+consteval int vragen8(std::string_view veld) {
+    return schema::veld("vragen8", veld);
+}
 
 const std::array<Noten, 3> kSchermen{{
     {.id = ScreenId::frmKwis17,
@@ -69,7 +71,8 @@ int aantalNoten(const Noten& n) {
 
 Oefening::Regels regelsVan(const Noten& n) {
     return {.bestand = schema::schermPad("vragen8"),
-            .velden = std::max(n.antwoordVeld, *std::max_element(n.beeldVelden.begin(), n.beeldVelden.end())) + 1,
+            .velden =
+                std::max(n.antwoordVeld, *std::max_element(n.beeldVelden.begin(), n.beeldVelden.end())) + 1,
             .scoreSlot = n.slot,
             .volgende = n.volgende,
             .juist = QStringLiteral("Prima ! Je antwoord was juist :"),
@@ -77,13 +80,14 @@ Oefening::Regels regelsVan(const Noten& n) {
 }
 
 const char* const kInstructie =
-    "Tik de namen van de noten (A-B-C-D-E-F-G en H) in het GELE tekstvak. Gebruik voor de notennamen hoofdletters, "
+    "Tik de namen van de noten (A-B-C-D-E-F-G en H) in het GELE tekstvak. Gebruik voor de notennamen "
+    "hoofdletters, "
     "zonder spatie ertussen. Let op de SLEUTEL ! Klik daarna op \"JUIST ?\". Spieken levert geen punten op !";
 const char* const kGespiekt = "niet ingevuld \r\nof gespiekt (?!!)\r\n";
 
 class NotenScherm : public Oefening {
     Q_OBJECT
-public:
+  public:
     explicit NotenScherm(const Noten& n) : Oefening(n.id, regelsVan(n)), m_cfg(n) {
         const QColor grond = kleur(kleuren::lichtgroen);
         const int noten = aantalNoten(n);
@@ -104,15 +108,17 @@ public:
             x += breedte;
             return p;
         };
-        stuk(QStringLiteral("Image1"), kSleutelBreedte, QString::fromLatin1(n.sleutel), QString::fromLatin1(n.sleutelTekst));
+        stuk(QStringLiteral("Image1"), kSleutelBreedte, QString::fromLatin1(n.sleutel),
+             QString::fromLatin1(n.sleutelTekst));
         const double notenX = x;
         for (int i = 0; i < noten; ++i)
             m_noten << stuk(QStringLiteral("img%1").arg(i + 1), kNootBreedte, QString(),
                             noten == 1 ? QStringLiteral("De noot") : QStringLiteral("Noot %1").arg(i + 1));
         stuk(QStringLiteral("Image2"), kSlotBreedte, QStringLiteral(":/beelden/noten/slot.svg"),
              QStringLiteral("Einde van de notenbalk"));
-        m_hulpbalk = picture(QStringLiteral("imgHulpbalk"), QRectF(x + 10, kNotenBalkY, kHulpBreedte, kStukHoogte),
-                             QString::fromLatin1(n.hulpbalk), QStringLiteral("Hulp: de namen van de noten op de notenbalk"));
+        m_hulpbalk = picture(
+            QStringLiteral("imgHulpbalk"), QRectF(x + 10, kNotenBalkY, kHulpBreedte, kStukHoogte),
+            QString::fromLatin1(n.hulpbalk), QStringLiteral("Hulp: de namen van de noten op de notenbalk"));
         m_hulpbalk->hide();
 
         // The yellow box under the note(s): one letter, or three.
@@ -125,17 +131,22 @@ public:
 
         // HELP MIJ beside the box and a little lower; one place under it for three buttons.
         const TextStyle knop = stijl(14.25, true, kleuren::zwart);
-        auto* help = button(QStringLiteral("Command1"), QRectF(300, 300, 150, 40), QStringLiteral("&HELP MIJ"), knop, kleuren::geel);
+        auto* help = button(QStringLiteral("Command1"), QRectF(300, 300, 150, 40),
+                            QStringLiteral("&HELP MIJ"), knop, kleuren::geel);
         const QRectF plek(300, 350, 150, 40);
-        m_controle = button(QStringLiteral("cmdControle"), plek, QStringLiteral("&JUIST ?"), knop, kleuren::geel);
+        m_controle =
+            button(QStringLiteral("cmdControle"), plek, QStringLiteral("&JUIST ?"), knop, kleuren::geel);
         Controls c;
-        c.volgende = button(QStringLiteral("cmdVolgende"), plek, QStringLiteral("&VOLGENDE"), knop, kleuren::geel);
-        c.nogEens = button(QStringLiteral("cmdNogEens"), plek, QStringLiteral("&NOG EENS"), knop, kleuren::felgroen);
+        c.volgende =
+            button(QStringLiteral("cmdVolgende"), plek, QStringLiteral("&VOLGENDE"), knop, kleuren::geel);
+        c.nogEens =
+            button(QStringLiteral("cmdNogEens"), plek, QStringLiteral("&NOG EENS"), knop, kleuren::felgroen);
         // Front to back: JUIST ?, NOG EENS, VOLGENDE, or VOLGENDE, NOG EENS, JUIST ?.
         const std::array<QWidget*, 3> achterNaarVoor =
             n.volgendeVoor ? std::array<QWidget*, 3>{m_controle, c.nogEens, c.volgende}
                            : std::array<QWidget*, 3>{c.volgende, c.nogEens, m_controle};
-        for (QWidget* w : achterNaarVoor) w->raise();
+        for (QWidget* w : achterNaarVoor)
+            w->raise();
 
         c.score = oefening::bouwScoreBlok(*this, QRectF(12, 340, 190, 80));
         c.gezichten = oefening::bouwGezichten(*this, QRectF(226, 354, 50, 50));
@@ -146,14 +157,15 @@ public:
         blauw.grond = grond;
         TextStyle blauwKlein = stijl(12, true, kleuren::blauw);
         blauwKlein.grond = grond;
-        auto* oordeel = lineBox(QStringLiteral("txtAntwoord2"), QRectF(12, 426, 330, 28), rood, false, QStringLiteral("Je antwoord"));
+        auto* oordeel = lineBox(QStringLiteral("txtAntwoord2"), QRectF(12, 426, 330, 28), rood, false,
+                                QStringLiteral("Je antwoord"));
         oordeel->setReadOnly(true);
         c.oordeel = oordeel;
         m_antwoord = textBox(QStringLiteral("txtAntwoord4"), QRectF(12, 456, 130, 46), blauw, false, false,
                              QStringLiteral("Het juiste antwoord"));
         m_antwoord->setReadOnly(true);
-        m_gespiekt = textBox(QStringLiteral("txtAntwoord6"), QRectF(146, 458, 190, 44), blauwKlein, false, false,
-                             QStringLiteral("Opmerking over spieken"));
+        m_gespiekt = textBox(QStringLiteral("txtAntwoord6"), QRectF(146, 458, 190, 44), blauwKlein, false,
+                             false, QStringLiteral("Opmerking over spieken"));
         m_gespiekt->setReadOnly(true);
         m_gespiekt->setText(QString::fromLatin1(kGespiekt));
         m_gespiekt->hide();
@@ -162,7 +174,8 @@ public:
         aanmoediging->setReadOnly(true);
         aanmoediging->setText(QStringLiteral("Probeer de volgende eens"));
         c.feedback << m_antwoord << aanmoediging;
-        for (Picture* p : m_noten) c.antwoorden << p;
+        for (Picture* p : m_noten)
+            c.antwoorden << p;
 
         Button* verderKnop = exitButton(QStringLiteral("cmdVerder"), QString::fromLatin1(n.verder));
         setCycleControls(c);
@@ -171,13 +184,15 @@ public:
         connect(m_controle, &QPushButton::clicked, this, &NotenScherm::controleer);
         // Enter in the box checks the answer, as JUIST ? does.
         connect(m_vak, &QLineEdit::returnPressed, this, [this] {
-            if (m_controle->isVisible() && m_controle->isEnabled()) m_controle->click();
+            if (m_controle->isVisible() && m_controle->isEnabled())
+                m_controle->click();
         });
     }
 
-protected:
+  protected:
     void vulVraag(const QuestionLine& q) override {
-        for (int i = 0; i < m_noten.size(); ++i) zetVraagBeeld(m_noten[i], q.field(m_cfg.beeldVelden[i]));
+        for (int i = 0; i < m_noten.size(); ++i)
+            zetVraagBeeld(m_noten[i], q.field(m_cfg.beeldVelden[i]));
         txtVraag2->setText(q.field(m_cfg.antwoordVeld));
         m_antwoord->setText(q.field(m_cfg.antwoordVeld));
     }
@@ -203,24 +218,29 @@ protected:
             cycle().nogEens->setEnabled(true);
             cycle().nogEens->show();
         }
-        if (!juist && !m_hulpbalk->isHidden()) m_gespiekt->show();
+        if (!juist && !m_hulpbalk->isHidden())
+            m_gespiekt->show();
     }
 
     void naVolgende(bool rondeVoorbij) override {
         m_vak->clear();
         m_hulpbalk->hide();
         m_gespiekt->hide();
-        if (rondeVoorbij || onleesbaar()) m_vak->hide();
-        if (onleesbaar()) return;
+        if (rondeVoorbij || onleesbaar())
+            m_vak->hide();
+        if (onleesbaar())
+            return;
         m_controle->setEnabled(true);
         m_controle->show();
-        if (!m_vak->isHidden()) m_vak->setFocus();
+        if (!m_vak->isHidden())
+            m_vak->setFocus();
     }
 
     void naNogEens() override {
         m_hulpbalk->hide();
         m_gespiekt->hide();
-        if (onleesbaar()) return;
+        if (onleesbaar())
+            return;
         m_vak->clear();
         m_vak->show();
         m_vak->setFocus();
@@ -228,12 +248,13 @@ protected:
         m_controle->show();
     }
 
-private:
+  private:
     void helpMij() {
         m_hulpbalk->show();
         m_vak->clear();
         // A hidden box cannot take the focus: it stays where it is.
-        if (!m_vak->isHidden()) m_vak->setFocus();
+        if (!m_vak->isHidden())
+            m_vak->setFocus();
     }
 
     void controleer() { controleerAntwoord(); }

@@ -4,8 +4,8 @@
 #include "app/dialogs.h"
 #include "app/paths.h"
 #include "app/screenhost.h"
-#include "app/voorlezen.h"
 #include "app/sharedstate.h"
+#include "app/voorlezen.h"
 #include "results/scoreregistry.h"
 #include "sound/muziek.h"
 #include <QDir>
@@ -14,7 +14,8 @@
 namespace oefening {
 
 namespace {
-Caption* geelLabel(Screen& s, const QString& naam, const QRectF& r, const QString& tekst, double pt, quint32 kleurTekst) {
+Caption* geelLabel(Screen& s, const QString& naam, const QRectF& r, const QString& tekst, double pt,
+                   quint32 kleurTekst) {
     TextStyle st = stijl(pt, true, kleurTekst, Qt::AlignCenter);
     st.grond = kleur(kleuren::geel);
     auto* c = new Caption(&s, tekst, st);
@@ -22,7 +23,8 @@ Caption* geelLabel(Screen& s, const QString& naam, const QRectF& r, const QStrin
     return s.place(c, r);
 }
 
-Picture* plaatje(Screen& s, const QString& naam, const QRectF& r, const QString& bron, const QString& beschrijving) {
+Picture* plaatje(Screen& s, const QString& naam, const QRectF& r, const QString& bron,
+                 const QString& beschrijving) {
     auto* p = new Picture(&s);
     p->setObjectName(naam);
     p->setAccessibleName(beschrijving);
@@ -38,8 +40,10 @@ Button* lichtblauweKnop(Screen& s, const QString& naam, const QRectF& r, const Q
 } // namespace
 
 void ScoreBlok::toon(qint16 juist, qint16 gemaakt) const {
-    if (score) score->setText(QString::number(juist));
-    if (max) max->setText(QString::number(gemaakt));
+    if (score)
+        score->setText(QString::number(juist));
+    if (max)
+        max->setText(QString::number(gemaakt));
 }
 
 ScoreBlok bouwScoreBlok(Screen& s, const QRectF& r, const ScoreNamen& namen) {
@@ -50,10 +54,12 @@ ScoreBlok bouwScoreBlok(Screen& s, const QRectF& r, const ScoreNamen& namen) {
     const double opB = r.width() * 0.22;
     const double getalB = (r.width() - opB) / 2;
     ScoreBlok b;
-    b.kop = geelLabel(s, namen.kop, QRectF(r.left(), r.top(), r.width(), kopH), QStringLiteral("JE SCORE IS"), 15.75,
-                      kleuren::blauw);
-    b.score = geelLabel(s, namen.score, QRectF(r.left(), rijY, getalB, rijH), QStringLiteral("0"), 27.75, kleuren::blauw);
-    b.op = geelLabel(s, namen.op, QRectF(r.left() + getalB, rijY, opB, rijH), QStringLiteral("op"), 24, kleuren::rood);
+    b.kop = geelLabel(s, namen.kop, QRectF(r.left(), r.top(), r.width(), kopH), QStringLiteral("JE SCORE IS"),
+                      15.75, kleuren::blauw);
+    b.score = geelLabel(s, namen.score, QRectF(r.left(), rijY, getalB, rijH), QStringLiteral("0"), 27.75,
+                        kleuren::blauw);
+    b.op = geelLabel(s, namen.op, QRectF(r.left() + getalB, rijY, opB, rijH), QStringLiteral("op"), 24,
+                     kleuren::rood);
     b.max = geelLabel(s, namen.max, QRectF(r.left() + getalB + opB, rijY, getalB, rijH), QString(), 27.75,
                       kleuren::blauw);
     return b;
@@ -74,7 +80,8 @@ Gezichten bouwGezichten(Screen& s, const QRectF& imgImage) {
                      QStringLiteral(":/beelden/fout.svg"), QStringLiteral("Droevig gezicht"));
     g.goed->hide();
     g.fout->hide();
-    g.beeld = plaatje(s, QStringLiteral("imgImage"), imgImage, QString(), QStringLiteral("Was je antwoord juist?"));
+    g.beeld =
+        plaatje(s, QStringLiteral("imgImage"), imgImage, QString(), QStringLiteral("Was je antwoord juist?"));
     return g;
 }
 
@@ -94,11 +101,14 @@ void opzoeken(Screen& s, const QString& marker) {
     ScreenHost::instance().openSub(&s, ScreenId::frmKwis1b, &SharedState::txtKwis, marker);
 }
 
-void registreerScore(int slot, const Caption* lblScore) { ScoreRegistry::schrijf(slot, lblScore->text()); }
+void registreerScore(int slot, const Caption* lblScore) {
+    ScoreRegistry::schrijf(slot, lblScore->text());
+}
 
 } // namespace oefening
 
-Oefening::Oefening(ScreenId id, Regels regels, const Look& look) : Screen(id, look), m_regels(std::move(regels)) {
+Oefening::Oefening(ScreenId id, Regels regels, const Look& look)
+    : Screen(id, look), m_regels(std::move(regels)) {
     txtAantalOef = state(QStringLiteral("txtAantalOef"));
     txtVraag2 = state(QStringLiteral("txtVraag2"));
     txtAntwoord = state(QStringLiteral("txtAntwoord"));
@@ -107,10 +117,13 @@ Oefening::Oefening(ScreenId id, Regels regels, const Look& look) : Screen(id, lo
 void Oefening::setCycleControls(const Controls& c) {
     m_c = c;
     // Design-time state: question and answers visible, the rest of the cycle hidden.
-    for (QWidget* w : m_c.feedback) w->hide();
-    if (m_c.oordeel) m_c.oordeel->hide();
+    for (QWidget* w : m_c.feedback)
+        w->hide();
+    if (m_c.oordeel)
+        m_c.oordeel->hide();
     for (Button* b : {m_c.volgende, m_c.nogEens}) {
-        if (!b) continue;
+        if (!b)
+            continue;
         b->hide();
         b->setEnabled(false);
     }
@@ -125,9 +138,12 @@ void Oefening::verbindAntwoord(Picture* box, int n) {
 }
 
 void Oefening::verbindKnoppen(Button* verderKnop) {
-    if (m_c.volgende) connect(m_c.volgende, &QPushButton::clicked, this, &Oefening::volgende);
-    if (m_c.nogEens) connect(m_c.nogEens, &QPushButton::clicked, this, &Oefening::nogEens);
-    if (verderKnop) connect(verderKnop, &QPushButton::clicked, this, &Oefening::verder);
+    if (m_c.volgende)
+        connect(m_c.volgende, &QPushButton::clicked, this, &Oefening::volgende);
+    if (m_c.nogEens)
+        connect(m_c.nogEens, &QPushButton::clicked, this, &Oefening::nogEens);
+    if (verderKnop)
+        connect(verderKnop, &QPushButton::clicked, this, &Oefening::verder);
 }
 
 void Oefening::formLoad() {
@@ -153,11 +169,12 @@ bool Oefening::zetVraagBeeld(Picture* p, const QString& veld, bool eigenMaat) {
     p->setSource(paths::vraagBeeld(veld), designSize().toSize());
     if (p->isEmpty()) {
         if (m_beeldFout.isEmpty())
-            m_beeldFout = QStringLiteral("Regel %1 van %2 noemt het plaatje \"%3\", maar dat plaatje is niet gevonden "
-                                         "of kan niet gelezen worden.")
-                              .arg(m_staat.huidigeRegel)
-                              .arg(QDir::current().relativeFilePath(m_staat.vragenBestand))
-                              .arg(veld);
+            m_beeldFout =
+                QStringLiteral("Regel %1 van %2 noemt het plaatje \"%3\", maar dat plaatje is niet gevonden "
+                               "of kan niet gelezen worden.")
+                    .arg(m_staat.huidigeRegel)
+                    .arg(QDir::current().relativeFilePath(m_staat.vragenBestand))
+                    .arg(veld);
         return false;
     }
     if (eigenMaat) {
@@ -185,8 +202,10 @@ bool Oefening::leesVraag() {
         // Nothing to answer: no boxes, no VOLGENDE; Verder, OPZOEKEN and the music stay.
         leegVraag();
         txtVraag2->setText(QString());
-        if (m_c.vraag) m_c.vraag->hide();
-        for (QWidget* w : m_c.antwoorden) w->hide();
+        if (m_c.vraag)
+            m_c.vraag->hide();
+        for (QWidget* w : m_c.antwoorden)
+            w->hide();
         melding(QStringLiteral("Spijtig - berichtje"),
                 m_staat.vraag.fout + QStringLiteral("\n\nKlik op Verder om verder te gaan."));
         return false;
@@ -195,17 +214,22 @@ bool Oefening::leesVraag() {
 }
 
 void Oefening::antwoord(int n) {
-    if (m_onleesbaar) return;
+    if (m_onleesbaar)
+        return;
     txtAntwoord->setText(QString::number(n));
     controleerAntwoord();
 }
 
 namespace {
 QString tekstVan(const QWidget* w) {
-    if (auto* c = qobject_cast<const Caption*>(w)) return c->text();
-    if (auto* l = qobject_cast<const QLineEdit*>(w)) return l->text();
-    if (auto* t = qobject_cast<const QPlainTextEdit*>(w)) return t->toPlainText();
-    if (auto* p = qobject_cast<const Picture*>(w)) return p->accessibleName();
+    if (auto* c = qobject_cast<const Caption*>(w))
+        return c->text();
+    if (auto* l = qobject_cast<const QLineEdit*>(w))
+        return l->text();
+    if (auto* t = qobject_cast<const QPlainTextEdit*>(w))
+        return t->toPlainText();
+    if (auto* p = qobject_cast<const Picture*>(w))
+        return p->accessibleName();
     return {};
 }
 } // namespace
@@ -216,20 +240,24 @@ QStringList Oefening::voorleesTekst() {
                                         : std::any_of(m_c.feedback.begin(), m_c.feedback.end(),
                                                       [this](QWidget* w) { return w->isVisibleTo(this); });
     if (beoordeeld) {
-        if (m_c.oordeel) uit << tekstVan(m_c.oordeel);
+        if (m_c.oordeel)
+            uit << tekstVan(m_c.oordeel);
         for (QWidget* w : m_c.feedback)
-            if (w != m_c.oordeel && w->isVisibleTo(this)) uit << tekstVan(w);
+            if (w != m_c.oordeel && w->isVisibleTo(this))
+                uit << tekstVan(w);
     } else {
         if (!m_instructieGelezen)
             if (auto* instructie = findChild<Caption*>(QStringLiteral("Label2"), Qt::FindDirectChildrenOnly))
                 uit << instructie->text();
         m_instructieGelezen = true;
-        if (m_c.vraag && m_c.vraag->isVisibleTo(this)) uit << tekstVan(m_c.vraag);
+        if (m_c.vraag && m_c.vraag->isVisibleTo(this))
+            uit << tekstVan(m_c.vraag);
         int n = 0;
         for (QWidget* w : m_c.antwoorden) {
             const auto* c = qobject_cast<const Caption*>(w);
             const auto* p = qobject_cast<const Picture*>(w);
-            if (!(c && c->isKlikbaar()) && !(p && p->isKlikbaar())) continue;
+            if (!(c && c->isKlikbaar()) && !(p && p->isKlikbaar()))
+                continue;
             ++n;
             if (w->isVisibleTo(this) && !tekstVan(w).trimmed().isEmpty())
                 uit << QStringLiteral("antwoord %1: %2").arg(n).arg(tekstVan(w));
@@ -240,16 +268,21 @@ QStringList Oefening::voorleesTekst() {
     return uit.isEmpty() ? Screen::voorleesTekst() : uit;
 }
 
-bool Oefening::isJuist() const { return oefening::zelfdeAntwoord(txtAntwoord->text(), txtVraag2->text()); }
+bool Oefening::isJuist() const {
+    return oefening::zelfdeAntwoord(txtAntwoord->text(), txtVraag2->text());
+}
 
 void Oefening::zetOordeel(const QString& tekst) {
-    if (auto* l = qobject_cast<QLineEdit*>(m_c.oordeel)) l->setText(tekst);
-    else if (auto* t = qobject_cast<QPlainTextEdit*>(m_c.oordeel)) t->setPlainText(tekst);
+    if (auto* l = qobject_cast<QLineEdit*>(m_c.oordeel))
+        l->setText(tekst);
+    else if (auto* t = qobject_cast<QPlainTextEdit*>(m_c.oordeel))
+        t->setPlainText(tekst);
 }
 
 QWidget* Oefening::eersteAntwoord() const {
     for (QWidget* w : m_c.antwoorden)
-        if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) return w;
+        if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus))
+            return w;
     return nullptr;
 }
 
@@ -259,23 +292,32 @@ void Oefening::controleerAntwoord() {
     const bool metToets = m_c.antwoorden.contains(focusWidget());
     // The count is shown before the verdict.
     m_staat.aantalGemaakt = qint16(m_staat.aantalGemaakt + m_regels.punten);
-    if (m_c.score.max) m_c.score.max->setText(QString::number(m_staat.aantalGemaakt));
-    for (QWidget* w : m_c.antwoorden) w->hide();
+    if (m_c.score.max)
+        m_c.score.max->setText(QString::number(m_staat.aantalGemaakt));
+    for (QWidget* w : m_c.antwoorden)
+        w->hide();
     m_c.volgende->setEnabled(true);
     m_c.volgende->show();
-    for (QWidget* w : m_c.feedback) w->show();
-    if (m_c.oordeel) m_c.oordeel->show();
+    for (QWidget* w : m_c.feedback)
+        w->show();
+    if (m_c.oordeel)
+        m_c.oordeel->show();
     m_c.gezichten.beeld->show();
 
     const bool juist = isJuist();
-    if (juist) m_staat.aantalJuist = qint16(m_staat.aantalJuist + m_regels.punten);
-    if (m_c.score.score) m_c.score.score->setText(QString::number(m_staat.aantalJuist));
+    if (juist)
+        m_staat.aantalJuist = qint16(m_staat.aantalJuist + m_regels.punten);
+    if (m_c.score.score)
+        m_c.score.score->setText(QString::number(m_staat.aantalJuist));
     const QString oordeel = juist ? m_regels.juist : m_regels.fout;
-    if (m_c.oordeel) zetOordeel(oordeel);
+    if (m_c.oordeel)
+        zetOordeel(oordeel);
     m_c.gezichten.toon(juist, oordeel);
-    if (m_c.oordeel && !oordeel.isEmpty()) m_c.oordeel->setAccessibleName(oordeel);
+    if (m_c.oordeel && !oordeel.isEmpty())
+        m_c.oordeel->setAccessibleName(oordeel);
     naOordeel(juist);
-    if (metToets) m_c.volgende->setFocus(Qt::TabFocusReason);
+    if (metToets)
+        m_c.volgende->setFocus(Qt::TabFocusReason);
 }
 
 void Oefening::volgende() {
@@ -285,23 +327,30 @@ void Oefening::volgende() {
     if (rondeVoorbij) {
         m_c.nogEens->show();
         m_c.nogEens->setEnabled(true);
-        if (m_c.vraag) m_c.vraag->hide();
-        for (QWidget* w : m_c.antwoorden) w->hide();
+        if (m_c.vraag)
+            m_c.vraag->hide();
+        for (QWidget* w : m_c.antwoorden)
+            w->hide();
     } else {
         ++m_staat.huidigeRegel;
         if (leesVraag()) {
-            if (m_c.vraag) m_c.vraag->show();
-            for (QWidget* w : m_c.antwoorden) w->show();
+            if (m_c.vraag)
+                m_c.vraag->show();
+            for (QWidget* w : m_c.antwoorden)
+                w->show();
         }
     }
-    for (QWidget* w : m_c.feedback) w->hide();
-    if (m_c.oordeel) m_c.oordeel->hide();
+    for (QWidget* w : m_c.feedback)
+        w->hide();
+    if (m_c.oordeel)
+        m_c.oordeel->hide();
     m_c.volgende->setEnabled(false);
     m_c.volgende->hide();
     // From the keyboard: on to the next item's first answer, or to NOG EENS.
     if (metToets) {
         QWidget* doel = rondeVoorbij ? m_c.nogEens : eersteAntwoord();
-        if (doel) doel->setFocus(Qt::TabFocusReason);
+        if (doel)
+            doel->setFocus(Qt::TabFocusReason);
     }
     naVolgende(rondeVoorbij);
 }
@@ -310,23 +359,32 @@ void Oefening::nogEens() {
     const bool metToets = focusWidget() == m_c.nogEens;
     m_c.nogEens->hide();
     m_c.nogEens->setEnabled(false);
-    for (QWidget* w : m_c.antwoorden) w->show();
-    if (m_c.vraag) m_c.vraag->show();
+    for (QWidget* w : m_c.antwoorden)
+        w->show();
+    if (m_c.vraag)
+        m_c.vraag->show();
     formLoad();
     txtAntwoord->setText(QString());
     m_c.gezichten.beeld->hide();
-    for (QWidget* w : m_c.feedback) w->hide();
-    if (m_c.oordeel) m_c.oordeel->hide();
-    if (QWidget* doel = metToets ? eersteAntwoord() : nullptr) doel->setFocus(Qt::TabFocusReason);
+    for (QWidget* w : m_c.feedback)
+        w->hide();
+    if (m_c.oordeel)
+        m_c.oordeel->hide();
+    if (QWidget* doel = metToets ? eersteAntwoord() : nullptr)
+        doel->setFocus(Qt::TabFocusReason);
     naNogEens();
 }
 
 void Oefening::verder() {
     voorVerder();
-    if (m_c.score.score) oefening::registreerScore(m_regels.scoreSlot, m_c.score.score);
+    if (m_c.score.score)
+        oefening::registreerScore(m_regels.scoreSlot, m_c.score.score);
     auto& host = ScreenHost::instance();
-    if (!host.open(m_regels.volgende)) return;
+    if (!host.open(m_regels.volgende))
+        return;
     host.close(this);
 }
 
-void Oefening::opzoeken() { oefening::opzoeken(*this, m_regels.marker); }
+void Oefening::opzoeken() {
+    oefening::opzoeken(*this, m_regels.marker);
+}

@@ -14,12 +14,12 @@ class StateText;
 // What one exercise screen instance keeps of its round; it lives as long as
 // the screen and survives hiding.
 struct ExerciseState {
-    qint16 aantalGemaakt = 0;       // items answered in this round (lblMaxScore)
-    qint16 aantalJuist = 0;         // items answered right (lblScore)
-    qint32 huidigeRegel = 1;        // line of the current item, from 1
-    QString vragenBestand;          // full path of the question file
+    qint16 aantalGemaakt = 0;        // items answered in this round (lblMaxScore)
+    qint16 aantalJuist = 0;          // items answered right (lblScore)
+    qint32 huidigeRegel = 1;         // line of the current item, from 1
+    QString vragenBestand;           // full path of the question file
     qint16 maxAantalOefeningen = 10; // round length, from txtAantalOef
-    QuestionLine vraag;             // the current item's line
+    QuestionLine vraag;              // the current item's line
 };
 
 namespace oefening {
@@ -70,7 +70,9 @@ void opzoeken(Screen& s, const QString& marker);
 void registreerScore(int slot, const Caption* lblScore);
 
 // Upper-case comparison of whole texts, nothing trimmed.
-inline bool zelfdeAntwoord(const QString& a, const QString& b) { return a.toUpper() == b.toUpper(); }
+inline bool zelfdeAntwoord(const QString& a, const QString& b) {
+    return a.toUpper() == b.toUpper();
+}
 
 } // namespace oefening
 
@@ -80,26 +82,26 @@ inline bool zelfdeAntwoord(const QString& a, const QString& b) { return a.toUppe
 // the hooks; everything else is the Regels of the screen.
 class Oefening : public Screen {
     Q_OBJECT
-public:
+  public:
     struct Regels {
-        QString bestand = {};         // "\\Data\\vragen1.txt", under the current directory
-        int velden = 0;               // fields read from a line (highest index + 1)
-        int scoreSlot = 0;            // 1..18
-        QString marker = {};          // txtKwis marker of OPZOEKEN ("" when the screen has none)
-        ScreenId volgende = ScreenId::frmKwis1;  // what Verder opens
-        QString juist = {}, fout = {}; // verdict lines; empty: the face alone gives the verdict
-        qint16 punten = 1;            // what one item counts
+        QString bestand = {};                   // "\\Data\\vragen1.txt", under the current directory
+        int velden = 0;                         // fields read from a line (highest index + 1)
+        int scoreSlot = 0;                      // 1..18
+        QString marker = {};                    // txtKwis marker of OPZOEKEN ("" when the screen has none)
+        ScreenId volgende = ScreenId::frmKwis1; // what Verder opens
+        QString juist = {}, fout = {};          // verdict lines; empty: the face alone gives the verdict
+        qint16 punten = 1;                      // what one item counts
         QString aantalOef = QStringLiteral("10");
     };
 
     // The controls the steps act on.
     struct Controls {
-        QWidget* vraag = nullptr;          // txtVraag (may be none)
-        QList<QWidget*> antwoorden;        // answer boxes (and what hides with them), in order
-        QList<QWidget*> feedback;          // feedback controls shown after an answer
-        QWidget* oordeel = nullptr;        // txtAntwoord2 (verdict line), when the screen has one
-        Button* volgende = nullptr;        // cmdVolgende
-        Button* nogEens = nullptr;         // cmdNogEens
+        QWidget* vraag = nullptr;   // txtVraag (may be none)
+        QList<QWidget*> antwoorden; // answer boxes (and what hides with them), in order
+        QList<QWidget*> feedback;   // feedback controls shown after an answer
+        QWidget* oordeel = nullptr; // txtAntwoord2 (verdict line), when the screen has one
+        Button* volgende = nullptr; // cmdVolgende
+        Button* nogEens = nullptr;  // cmdNogEens
         oefening::ScoreBlok score;
         oefening::Gezichten gezichten;
     };
@@ -116,7 +118,7 @@ public:
     QStringList voorleesTekst() override;
     const Regels& regels() const { return m_regels; }
 
-protected:
+  protected:
     void setCycleControls(const Controls& c);
     const Controls& cycle() const { return m_c; }
 
@@ -150,20 +152,20 @@ protected:
     bool zetVraagBeeld(Picture* p, const QString& veld, bool eigenMaat = false);
 
     // The steps.
-    bool leesVraag();                 // false: the line could not be read (message shown)
+    bool leesVraag();                                // false: the line could not be read (message shown)
     bool onleesbaar() const { return m_onleesbaar; } // the current item failed to read: nothing to answer
-    void antwoord(int n);             // txtAntwoord := n, then controleerAntwoord
+    void antwoord(int n);                            // txtAntwoord := n, then controleerAntwoord
     void controleerAntwoord();
-    void volgende();                  // VOLGENDE
-    void nogEens();                   // NOG EENS
-    void verder();                    // Verder
-    void opzoeken();                  // OPZOEKEN
+    void volgende(); // VOLGENDE
+    void nogEens();  // NOG EENS
+    void verder();   // Verder
+    void opzoeken(); // OPZOEKEN
 
     StateText* txtAantalOef = nullptr;
     StateText* txtVraag2 = nullptr;
     StateText* txtAntwoord = nullptr;
 
-private:
+  private:
     void zetOordeel(const QString& tekst);
     // The first answer control that can take the focus now.
     QWidget* eersteAntwoord() const;

@@ -35,8 +35,10 @@ QString geenRegel(const QString& naam, qint32 n) {
 QuestionLine ReadQuestionLine(const QString& path, qint32 n) {
     const QString naam = naamVoorBericht(path);
     const QFileInfo info(path);
-    if (!info.exists()) return mislukt(QStringLiteral("Het bestand %1 is niet gevonden.").arg(naam));
-    if (n < 1) return mislukt(geenRegel(naam, n));
+    if (!info.exists())
+        return mislukt(QStringLiteral("Het bestand %1 is niet gevonden.").arg(naam));
+    if (n < 1)
+        return mislukt(geenRegel(naam, n));
 
     QFile file(path);
     if (info.isDir() || !file.open(QIODevice::ReadOnly))
@@ -46,13 +48,15 @@ QuestionLine ReadQuestionLine(const QString& path, qint32 n) {
     // line n; only that line is ever held in memory.
     qint32 regel = 1;
     QByteArray bytes;
-    bool gevonden = false;  // line n has begun
-    bool compleet = false;  // its line feed was seen
+    bool gevonden = false; // line n has begun
+    bool compleet = false; // its line feed was seen
     char blok[kBlok];
     while (!compleet) {
         const qint64 gelezen = file.read(blok, kBlok);
-        if (gelezen < 0) return mislukt(QStringLiteral("Het bestand %1 kan niet gelezen worden.").arg(naam));
-        if (gelezen == 0) break;
+        if (gelezen < 0)
+            return mislukt(QStringLiteral("Het bestand %1 kan niet gelezen worden.").arg(naam));
+        if (gelezen == 0)
+            break;
         const char* p = blok;
         const char* const einde = blok + gelezen;
         while (p < einde && regel < n) {
@@ -64,7 +68,8 @@ QuestionLine ReadQuestionLine(const QString& path, qint32 n) {
             p = static_cast<const char*>(lf) + 1;
             ++regel;
         }
-        if (regel < n || p == einde) continue;
+        if (regel < n || p == einde)
+            continue;
         gevonden = true;
         const void* lf = std::memchr(p, '\n', size_t(einde - p));
         const char* tot = lf ? static_cast<const char*>(lf) : einde;
@@ -78,9 +83,12 @@ QuestionLine ReadQuestionLine(const QString& path, qint32 n) {
     file.close();
 
     // After the last line feed there is no further line, even an empty one.
-    if (!gevonden) return mislukt(geenRegel(naam, n));
-    if (bytes.endsWith('\r')) bytes.chop(1);
-    if (bytes.size() > kMaxRegel) return mislukt(QStringLiteral("Regel %1 van %2 is te lang.").arg(n).arg(naam));
+    if (!gevonden)
+        return mislukt(geenRegel(naam, n));
+    if (bytes.endsWith('\r'))
+        bytes.chop(1);
+    if (bytes.size() > kMaxRegel)
+        return mislukt(QStringLiteral("Regel %1 van %2 is te lang.").arg(n).arg(naam));
 
     QuestionLine q;
     q.ok = true;

@@ -7,8 +7,8 @@
 // Nothing is trimmed or changed in case; an empty line has no fields at all.
 struct QuestionLine {
     QStringList fields;
-    bool ok = false;  // false: the line could not be read (see fout)
-    QString fout;     // a clear Dutch message naming the file and the line
+    bool ok = false; // false: the line could not be read (see fout)
+    QString fout;    // a clear Dutch message naming the file and the line
 
     int size() const { return int(fields.size()); }
     QString field(int i) const { return i >= 0 && i < fields.size() ? fields[i] : QString(); }

@@ -21,7 +21,7 @@ namespace {
 class Omtrek : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QRect kader READ kader)
-public:
+  public:
     explicit Omtrek(QWidget* parent) : QWidget(parent) {
         setObjectName(QStringLiteral("omtrek"));
         setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -39,7 +39,8 @@ public:
         update(ring(m_kader));
     }
     void zet(const QRect& kader) {
-        if (kader == m_kader) return;
+        if (kader == m_kader)
+            return;
         update(ring(m_kader) + ring(kader));
         m_kader = kader;
     }
@@ -48,15 +49,18 @@ public:
         m_kader = QRect();
     }
     bool eventFilter(QObject* o, QEvent* e) override {
-        if (o == parentWidget() && e->type() == QEvent::Resize) setGeometry(parentWidget()->rect());
+        if (o == parentWidget() && e->type() == QEvent::Resize)
+            setGeometry(parentWidget()->rect());
         return false;
     }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override {
-        if (m_kader.isNull()) return;
+        if (m_kader.isNull())
+            return;
         QPainter p(this);
-        const QRectF r = QRectF(m_kader).adjusted(m_dikte / 2.0, m_dikte / 2.0, -m_dikte / 2.0, -m_dikte / 2.0);
+        const QRectF r =
+            QRectF(m_kader).adjusted(m_dikte / 2.0, m_dikte / 2.0, -m_dikte / 2.0, -m_dikte / 2.0);
         // White under black dashes: visible on every ground.
         p.setPen(QPen(Qt::white, m_dikte));
         p.drawRect(r);
@@ -66,9 +70,10 @@ protected:
         p.drawRect(r);
     }
 
-private:
+  private:
     QRegion ring(const QRect& r) const {
-        if (r.isNull()) return {};
+        if (r.isNull())
+            return {};
         const int d = m_dikte + 1;
         return QRegion(r.adjusted(-1, -1, 1, 1)) - QRegion(r.adjusted(d, d, -d, -d));
     }
@@ -85,11 +90,12 @@ private:
 // meanwhile. An application-wide filter sees the movements, also those that
 // reach only the window after the pressed control lost its grab.
 class Slepen : public QObject {
-public:
+  public:
     enum class Fase { Binnen, Over, Buiten };
     using Melding = std::function<void(QWidget* control, Fase)>;
 
-    Slepen(Screen* scherm, Melding melding) : QObject(scherm), m_scherm(scherm), m_melding(std::move(melding)) {
+    Slepen(Screen* scherm, Melding melding)
+        : QObject(scherm), m_scherm(scherm), m_melding(std::move(melding)) {
         m_omtrek = new Omtrek(scherm);
     }
     ~Slepen() override { qApp->removeEventFilter(this); }
@@ -98,7 +104,8 @@ public:
     QWidget* bron() const { return m_bron; }
 
     void start(QWidget* bron, const QPointF& globaal) {
-        if (bezig()) return;
+        if (bezig())
+            return;
         m_bron = bron;
         m_laatste = nullptr;
         m_laatstePunt = globaal;
@@ -111,9 +118,12 @@ public:
     // Marks a control as picked up by keyboard with the drag's outline
     // (nullptr: no mark). Not while the mouse drags.
     void markeer(QWidget* w) {
-        if (bezig()) return;
-        if (w) m_omtrek->begin(w->geometry(), m_scherm->scale());
-        else m_omtrek->stop();
+        if (bezig())
+            return;
+        if (w)
+            m_omtrek->begin(w->geometry(), m_scherm->scale());
+        else
+            m_omtrek->stop();
     }
 
     // Stops without any notification (the screen goes away or is hidden).
@@ -124,39 +134,46 @@ public:
         m_omtrek->stop();
     }
 
-protected:
+  protected:
     bool eventFilter(QObject*, QEvent* e) override {
-        if (!bezig()) return false;
+        if (!bezig())
+            return false;
         switch (e->type()) {
         case QEvent::MouseMove: {
             // One movement reaches the window and then the widget under it:
             // the same position is handled once.
             const QPointF p = static_cast<QMouseEvent*>(e)->globalPosition();
-            if (p != m_laatstePunt) beweeg(p);
+            if (p != m_laatstePunt)
+                beweeg(p);
             break;
         }
         case QEvent::MouseButtonRelease: {
             const QPointF p = static_cast<QMouseEvent*>(e)->globalPosition();
-            if (p != m_laatstePunt) beweeg(p);
+            if (p != m_laatstePunt)
+                beweeg(p);
             laatLos();
             break;
         }
-        default: break;
+        default:
+            break;
         }
         return false;
     }
 
-private:
+  private:
     void beweeg(const QPointF& globaal) {
         m_laatstePunt = globaal;
         const QPoint punt = m_scherm->mapFromGlobal(globaal).toPoint();
-        if (m_bron) m_omtrek->zet(QRect(punt - m_greep, m_bron->size()));
+        if (m_bron)
+            m_omtrek->zet(QRect(punt - m_greep, m_bron->size()));
 
         QWidget* onder = nullptr;
         if (m_scherm->rect().contains(punt)) {
             onder = m_scherm->childAt(punt);
-            while (onder && onder->parentWidget() != m_scherm) onder = onder->parentWidget();
-            if (!onder) onder = m_scherm; // the screen itself, between the controls
+            while (onder && onder->parentWidget() != m_scherm)
+                onder = onder->parentWidget();
+            if (!onder)
+                onder = m_scherm; // the screen itself, between the controls
         }
         if (onder == m_laatste.data()) {
             meld(onder, Fase::Over);
@@ -164,8 +181,10 @@ private:
         }
         QWidget* oud = m_laatste;
         m_laatste = onder;
-        if (oud) meld(oud, Fase::Buiten);
-        if (onder) meld(onder, Fase::Binnen);
+        if (oud)
+            meld(oud, Fase::Buiten);
+        if (onder)
+            meld(onder, Fase::Binnen);
     }
 
     // The end of the drag counts as leaving the control of the last notification,
@@ -173,12 +192,14 @@ private:
     void laatLos() {
         QPointer<QWidget> laatste = m_laatste;
         m_laatste = nullptr;
-        if (laatste) meld(laatste, Fase::Buiten);
+        if (laatste)
+            meld(laatste, Fase::Buiten);
         breekAf();
     }
 
     void meld(QWidget* w, Fase f) {
-        if (w && bezig()) m_melding(w, f);
+        if (w && bezig())
+            m_melding(w, f);
     }
 
     Screen* m_scherm;
@@ -216,12 +237,13 @@ constexpr double kBetekenisLinks = 560, kBetekenisBreedte = 230;
 
 class SleepOefening : public Screen {
     Q_OBJECT
-public:
+  public:
     SleepOefening() : Screen(ScreenId::frmKwis7) {
         titleStrip();
         label(QStringLiteral("Label2"), QRectF(10, 48, 780, 44),
-              QStringLiteral("Sleep met je muis de antwoorden van rechts naar de goede plaats links. Denk eerst goed na "
-                             "en sleep voorzichtig vanuit rechts JUIST BOVENOP het vakje dat je bedoelt !"),
+              QStringLiteral(
+                  "Sleep met je muis de antwoorden van rechts naar de goede plaats links. Denk eerst goed na "
+                  "en sleep voorzichtig vanuit rechts JUIST BOVENOP het vakje dat je bedoelt !"),
               stijl(12, true, kleuren::donkergroen));
 
         TextStyle begrip = stijl(14.25, true, 0x000000C0, Qt::AlignCenter);
@@ -230,16 +252,17 @@ public:
         betekenis.grond = kleur(0x0080C0FF);
         for (int n = 1; n <= 10; ++n) {
             const double y = kRijBoven + (n - 1) * kRijAfstand;
-            m_begrip[n] = label(QStringLiteral("lbl%1").arg(n), QRectF(kBegripLinks, y, kBegripBreedte, kRijHoogte),
-                                QString::fromUtf8(kParen[n - 1].begrip), begrip);
+            m_begrip[n] =
+                label(QStringLiteral("lbl%1").arg(n), QRectF(kBegripLinks, y, kBegripBreedte, kRijHoogte),
+                      QString::fromUtf8(kParen[n - 1].begrip), begrip);
             m_begrip[n]->installEventFilter(this);
             m_begrip[n]->setFocusPolicy(Qt::TabFocus);
         }
         for (int m = 1; m <= 10; ++m) {
             const double y = kRijBoven + (kParen[m - 1].rij - 1) * kRijAfstand;
-            m_betekenis[m] =
-                label(QStringLiteral("lbl%1A").arg(m), QRectF(kBetekenisLinks, y, kBetekenisBreedte, kRijHoogte),
-                      QString::fromUtf8(kParen[m - 1].betekenis), betekenis);
+            m_betekenis[m] = label(QStringLiteral("lbl%1A").arg(m),
+                                   QRectF(kBetekenisLinks, y, kBetekenisBreedte, kRijHoogte),
+                                   QString::fromUtf8(kParen[m - 1].betekenis), betekenis);
             m_betekenis[m]->installEventFilter(this);
             m_betekenis[m]->setFocusPolicy(Qt::TabFocus);
         }
@@ -251,13 +274,14 @@ public:
         auto* verder = exitButton(QStringLiteral("cmdVerder"), QStringLiteral("&Sluiten"));
 
         m_gezichten = oefening::bouwGezichten(*this, QRectF(508, 534, 48, 48));
-        m_nogEens = button(QStringLiteral("cmdNogEens"), QRectF(472, 530, 120, 56), QStringLiteral("&NOG EENS"),
-                           stijl(14.25, true, kleuren::zwart), kleuren::felgroen);
+        m_nogEens =
+            button(QStringLiteral("cmdNogEens"), QRectF(472, 530, 120, 56), QStringLiteral("&NOG EENS"),
+                   stijl(14.25, true, kleuren::zwart), kleuren::felgroen);
         m_nogEens->hide();
         m_nogEens->setEnabled(false);
         m_score = oefening::bouwScoreBlok(*this, QRectF(600, 502, 190, 90),
-                                          {QStringLiteral("lblS1"), QStringLiteral("lblScore"), QStringLiteral("lblC2"),
-                                           QStringLiteral("lblMaxScore")});
+                                          {QStringLiteral("lblS1"), QStringLiteral("lblScore"),
+                                           QStringLiteral("lblC2"), QStringLiteral("lblMaxScore")});
 
         m_txtDrag = state(QStringLiteral("txtDrag"));
         m_txtDrag2 = state(QStringLiteral("txtDrag2"));
@@ -265,7 +289,8 @@ public:
         m_slepen = new Slepen(this, [this](QWidget* w, Slepen::Fase) {
             // Every phase is handled alike; only the definitions react.
             for (int m = 1; m <= 10; ++m)
-                if (w == m_betekenis[m]) dragOver(m_slepen->bron(), m);
+                if (w == m_betekenis[m])
+                    dragOver(m_slepen->bron(), m);
         });
 
         connect(m_nogEens, &QPushButton::clicked, this, &SleepOefening::nogEens);
@@ -279,7 +304,7 @@ public:
         m_max = 20;
     }
 
-protected:
+  protected:
     bool eventFilter(QObject* o, QEvent* e) override {
         // A press on a term, with any button, starts dragging it.
         if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick) {
@@ -291,14 +316,17 @@ protected:
                 }
             }
         }
-        if (e->type() == QEvent::KeyPress && toets(o, static_cast<QKeyEvent*>(e))) return true;
+        if (e->type() == QEvent::KeyPress && toets(o, static_cast<QKeyEvent*>(e)))
+            return true;
         return Screen::eventFilter(o, e);
     }
 
     // Escape reaches the screen from any control that does not take it.
     void keyPressEvent(QKeyEvent* e) override {
-        if (e->key() == Qt::Key_Escape && m_opgepakt) legNeer();
-        else Screen::keyPressEvent(e);
+        if (e->key() == Qt::Key_Escape && m_opgepakt)
+            legNeer();
+        else
+            Screen::keyPressEvent(e);
     }
 
     void hideEvent(QHideEvent* e) override {
@@ -307,20 +335,23 @@ protected:
         Screen::hideEvent(e);
     }
 
-private:
+  private:
     // By keyboard: Space or Enter on a term picks it up (it keeps the drag's
     // outline), on a definition places the term there as a drag that reaches
     // only that definition would (entering and leaving it: two judgements);
     // Escape puts the term down unplaced.
     bool toets(QObject* o, QKeyEvent* e) {
-        if (m_slepen->bezig()) return false;
+        if (m_slepen->bezig())
+            return false;
         if (e->key() == Qt::Key_Escape && m_opgepakt) {
             legNeer();
             return true;
         }
-        if (!isKlikToets(e)) return false;
+        if (!isKlikToets(e))
+            return false;
         for (int n = 1; n <= 10; ++n) {
-            if (o != m_begrip[n]) continue;
+            if (o != m_begrip[n])
+                continue;
             const bool zelfde = m_opgepakt == n;
             legNeer();
             if (!zelfde) {
@@ -332,7 +363,8 @@ private:
             return true;
         }
         for (int m = 1; m <= 10; ++m) {
-            if (o != m_betekenis[m] || !m_opgepakt) continue;
+            if (o != m_betekenis[m] || !m_opgepakt)
+                continue;
             Caption* term = m_begrip[m_opgepakt];
             legNeer();
             dragOver(term, m); // entering
@@ -344,7 +376,8 @@ private:
     }
 
     void legNeer() {
-        if (!m_opgepakt) return;
+        if (!m_opgepakt)
+            return;
         Caption* term = m_begrip[m_opgepakt];
         m_opgepakt = 0;
         m_slepen->markeer(nullptr);
@@ -353,7 +386,8 @@ private:
 
     void dragOver(QWidget* bron, int m) {
         Caption* doel = m_betekenis[m];
-        if (auto* s = dynamic_cast<Scaled*>(bron)) moveTo(bron, QRectF(QPointF(m_laatsteLinks, m_laatsteBoven), s->designRect().size()));
+        if (auto* s = dynamic_cast<Scaled*>(bron))
+            moveTo(bron, QRectF(QPointF(m_laatsteLinks, m_laatsteBoven), s->designRect().size()));
         m_laatsteLinks = float(doel->designRect().left());
         m_laatsteBoven = float(doel->designRect().top());
         doel->hide();
@@ -364,7 +398,8 @@ private:
     void beoordeelPlaatsing() {
         ++m_gemaakt;
         const bool juist = oefening::zelfdeAntwoord(m_txtDrag2->text(), m_txtDrag->text());
-        if (juist) ++m_juist;
+        if (juist)
+            ++m_juist;
         m_score.toon(m_juist, m_gemaakt);
         m_gezichten.toon(juist);
         if (m_gemaakt == m_max) {
@@ -375,14 +410,16 @@ private:
 
     void nogEens() {
         auto& host = ScreenHost::instance();
-        if (!host.open(ScreenId::frmKwis7)) return;
+        if (!host.open(ScreenId::frmKwis7))
+            return;
         host.close(this);
     }
 
     void sluiten() {
         oefening::registreerScore(6, m_score.score);
         auto& host = ScreenHost::instance();
-        if (!host.open(ScreenId::frmKwis1)) return;
+        if (!host.open(ScreenId::frmKwis1))
+            return;
         host.close(this);
     }
 

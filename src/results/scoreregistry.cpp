@@ -12,11 +12,14 @@ QLineEdit* vak(Screen* score, int slot) {
 } // namespace
 
 void schrijf(int slot, const QString& tekst) {
-    if (slot < 1 || slot > 18) return;
+    if (slot < 1 || slot > 18)
+        return;
     auto& host = ScreenHost::instance();
     Screen* score = host.current(ScreenId::frmScore);
-    if (!score) score = host.loadHidden(ScreenId::frmScore);
-    if (QLineEdit* v = vak(score, slot)) v->setText(tekst);
+    if (!score)
+        score = host.loadHidden(ScreenId::frmScore);
+    if (QLineEdit* v = vak(score, slot))
+        v->setText(tekst);
 }
 
 QString lees(int slot) {
@@ -24,6 +27,8 @@ QString lees(int slot) {
     return v ? v->text() : QStringLiteral("0");
 }
 
-int maximum(int slot) { return slot == 6 ? 20 : 10; }
+int maximum(int slot) {
+    return slot == 6 ? 20 : 10;
+}
 
 } // namespace ScoreRegistry

@@ -15,12 +15,15 @@ const QString kSpijtig = QStringLiteral("Spijtig - berichtje");
 
 // What each slot's exercise was about, shown when the mouse rests on it.
 constexpr std::array<const char*, 18> kTips = {
-    "muziek : begrippen, geschiedenis", "muziek : begrippen, geschiedenis", "muziek : begrippen, geschiedenis",
-    "muziek : begrippen, geschiedenis", "muziek : begrippen, geschiedenis", "muziek : begrippen, geschiedenis",
-    "instrumenten beluisteren",         "instrumenten beluisteren",         "instrumenten beluisteren",
-    "instrumenten beluisteren",         "nationale hymnes beluisteren",     "de opbouw van een melodie",
-    "instrumenten herkennen",           "instrumenten herkennen",           "notenleer : noten herkennen",
-    "notenleer : noten herkennen",      "notenleer : noten herkennen",      "notenleer : noten herkennen"};
+    "muziek : begrippen, geschiedenis", "muziek : begrippen, geschiedenis",
+    "muziek : begrippen, geschiedenis", "muziek : begrippen, geschiedenis",
+    "muziek : begrippen, geschiedenis", "muziek : begrippen, geschiedenis",
+    "instrumenten beluisteren",         "instrumenten beluisteren",
+    "instrumenten beluisteren",         "instrumenten beluisteren",
+    "nationale hymnes beluisteren",     "de opbouw van een melodie",
+    "instrumenten herkennen",           "instrumenten herkennen",
+    "notenleer : noten herkennen",      "notenleer : noten herkennen",
+    "notenleer : noten herkennen",      "notenleer : noten herkennen"};
 
 constexpr std::array<const char*, 3> kReeksen = {"LEZEN", "LUISTEREN", "KIJKEN"};
 
@@ -32,7 +35,7 @@ constexpr double kTotaalX = 600;
 class ScoreScreen : public Screen {
     Q_OBJECT
     Q_PROPERTY(QString naam READ naam WRITE setNaam)
-public:
+  public:
     ScoreScreen() : Screen(ScreenId::frmScore) {
         titleStrip();
         const quint32 donkergroen = kleuren::donkergroen;
@@ -40,10 +43,12 @@ public:
               stijl(18, true, donkergroen, Qt::AlignLeft | Qt::AlignVCenter));
         TextStyle naamStijl = stijl(18, true, kleuren::paars, Qt::AlignLeft | Qt::AlignVCenter);
         naamStijl.grond = kleur(kleuren::lichtgroen);
-        m_naam = lineBox(QStringLiteral("txtNaam3"), QRectF(80, 60, 280, 36), naamStijl, false, QStringLiteral("Je naam"));
+        m_naam = lineBox(QStringLiteral("txtNaam3"), QRectF(80, 60, 280, 36), naamStijl, false,
+                         QStringLiteral("Je naam"));
         m_naam->setReadOnly(true);
         m_naam->setFocusPolicy(Qt::NoFocus);
-        label(QStringLiteral("Label18"), QRectF(420, 54, 266, 64), QStringLiteral("Dit zijn de resultaten die je behaalde :"),
+        label(QStringLiteral("Label18"), QRectF(420, 54, 266, 64),
+              QStringLiteral("Dit zijn de resultaten die je behaalde :"),
               stijl(18, true, donkergroen, Qt::AlignLeft | Qt::AlignVCenter));
 
         // Header row.
@@ -54,12 +59,15 @@ public:
                                     QStringLiteral("reeks"),
                                     stijl(14.25, true, kleuren::blauw, Qt::AlignHCenter | Qt::AlignVCenter)));
         for (int k = 1; k <= 6; ++k) {
-            Caption* r = label(QStringLiteral("lblR%1").arg(k), QRectF(kKolomX + (k - 1) * kKolomStap, 160, kVakB, 30),
-                               QString::number(k), kopRood);
-            if (k >= 2) r->setToolTip(QStringLiteral("a of aa"));
+            Caption* r =
+                label(QStringLiteral("lblR%1").arg(k), QRectF(kKolomX + (k - 1) * kKolomStap, 160, kVakB, 30),
+                      QString::number(k), kopRood);
+            if (k >= 2)
+                r->setToolTip(QStringLiteral("a of aa"));
             m_verborgen.push_back(r);
         }
-        label(QStringLiteral("Label25"), QRectF(kTotaalX - 6, 160, 144, 30), QStringLiteral("TOTAAL"), kopRood)
+        label(QStringLiteral("Label25"), QRectF(kTotaalX - 6, 160, 144, 30), QStringLiteral("TOTAAL"),
+              kopRood)
             ->setToolTip(QStringLiteral("a of aa"));
 
         // One row per series: six slots, total / maximum.
@@ -75,46 +83,53 @@ public:
             label(QStringLiteral("Label%1").arg(r + 2), QRectF(16, y, 170, kVakH), reeks, rijKop);
             for (int k = 0; k < 6; ++k) {
                 const int slot = r * 6 + k + 1;
-                LineBox* v = vak(QStringLiteral("txt%1").arg(slot), QRectF(kKolomX + k * kKolomStap, y, kVakB, kVakH),
-                                 vakStijl, true, QStringLiteral("Punten van %1, oefening %2").arg(reeks).arg(k + 1));
+                LineBox* v =
+                    vak(QStringLiteral("txt%1").arg(slot), QRectF(kKolomX + k * kKolomStap, y, kVakB, kVakH),
+                        vakStijl, true, QStringLiteral("Punten van %1, oefening %2").arg(reeks).arg(k + 1));
                 v->setToolTip(QString::fromLatin1(kTips[slot - 1]));
                 v->hide();
                 m_slots[slot - 1] = v;
             }
-            m_totaal[r] = vak(QStringLiteral("txtT%1").arg(r + 1), QRectF(kTotaalX, y, 54, kVakH), vakStijl, true,
-                              QStringLiteral("Punten van %1").arg(reeks));
+            m_totaal[r] = vak(QStringLiteral("txtT%1").arg(r + 1), QRectF(kTotaalX, y, 54, kVakH), vakStijl,
+                              true, QStringLiteral("Punten van %1").arg(reeks));
             m_totaal[r]->hide();
-            line(QString::fromLatin1(streep[r]), QRectF(kTotaalX + 58, y + 3, 16, kVakH - 6), LineShape::Slash);
-            m_maximum[r] = vak(QStringLiteral("txtT%1B").arg(r + 1), QRectF(kTotaalX + 78, y, 54, kVakH), maxStijl,
-                               false, QStringLiteral("Maximum van %1").arg(reeks));
+            line(QString::fromLatin1(streep[r]), QRectF(kTotaalX + 58, y + 3, 16, kVakH - 6),
+                 LineShape::Slash);
+            m_maximum[r] = vak(QStringLiteral("txtT%1B").arg(r + 1), QRectF(kTotaalX + 78, y, 54, kVakH),
+                               maxStijl, false, QStringLiteral("Maximum van %1").arg(reeks));
         }
         m_verborgen.push_back(line(QStringLiteral("Line26"), QRectF(kKolomX - 12, 122, 8, 3 * kRijStap + 66),
                                    LineShape::Vertical));
 
         // Until the results are shown, the cat sits on the table.
-        m_kat = picture(QStringLiteral("imgKat"), QRectF(kKolomX - 8, 126, 430, 198), QStringLiteral(":/beelden/score_kat.svg"),
+        m_kat = picture(QStringLiteral("imgKat"), QRectF(kKolomX - 8, 126, 430, 198),
+                        QStringLiteral(":/beelden/score_kat.svg"),
                         QStringLiteral("Tekening van een kat met een medaille"));
 
         // Bottom: the tip, Sluiten, the average.
-        m_totaalKnop = button(QStringLiteral("cmdTotaal"), QRectF(548, 452, 220, 58), QStringLiteral("&Toon ze mij"),
-                              stijl(18, true, kleuren::zwart), kleuren::geel);
+        m_totaalKnop = button(QStringLiteral("cmdTotaal"), QRectF(548, 452, 220, 58),
+                              QStringLiteral("&Toon ze mij"), stijl(18, true, kleuren::zwart), kleuren::geel);
         TextStyle tip = stijl(12, true, donkergroen, Qt::AlignHCenter | Qt::AlignVCenter);
         tip.grond = kleur(kleuren::geel);
-        m_verborgen.push_back(label(QStringLiteral("lblTip"), QRectF(12, 536, 318, 56),
-                                    QStringLiteral("als je de muis even boven de punten houdt zie je over welk deel het ging"),
-                                    tip));
+        m_verborgen.push_back(label(
+            QStringLiteral("lblTip"), QRectF(12, 536, 318, 56),
+            QStringLiteral("als je de muis even boven de punten houdt zie je over welk deel het ging"), tip));
         TextStyle tt = stijl(15.75, true, donkergroen, Qt::AlignHCenter | Qt::AlignVCenter);
         tt.grond = kleur(kleuren::geel);
-        m_verborgen.push_back(label(QStringLiteral("lblTT"), QRectF(474, 550, 196, 36), QStringLiteral("Dat is gemiddeld"), tt));
+        m_verborgen.push_back(label(QStringLiteral("lblTT"), QRectF(474, 550, 196, 36),
+                                    QStringLiteral("Dat is gemiddeld"), tt));
         TextStyle gem = stijl(12, true, kleuren::blauw, Qt::AlignHCenter | Qt::AlignVCenter);
         gem.grond = kleur(kleuren::geel);
-        m_gemiddelde = vak(QStringLiteral("txtTT"), QRectF(674, 551, 52, kVakH), gem, true, QStringLiteral("Gemiddelde"));
-        m_verborgen.push_back(line(QStringLiteral("Line27"), QRectF(729, 554, 14, kVakH - 6), LineShape::Slash));
+        m_gemiddelde = vak(QStringLiteral("txtTT"), QRectF(674, 551, 52, kVakH), gem, true,
+                           QStringLiteral("Gemiddelde"));
+        m_verborgen.push_back(
+            line(QStringLiteral("Line27"), QRectF(729, 554, 14, kVakH - 6), LineShape::Slash));
         m_schaal = vak(QStringLiteral("txtTT2"), QRectF(746, 551, 44, kVakH), gem, true,
                        QStringLiteral("Schaal van het gemiddelde"));
         m_verborgen.push_back(m_gemiddelde);
         m_verborgen.push_back(m_schaal);
-        for (QWidget* w : m_verborgen) w->hide();
+        for (QWidget* w : m_verborgen)
+            w->hide();
 
         auto* sluiten = exitButton(QStringLiteral("cmdEinde"), QStringLiteral("&Sluiten"));
         connect(m_totaalKnop, &QPushButton::clicked, this, &ScoreScreen::cmdTotaalClick);
@@ -130,8 +145,9 @@ public:
     QString naam() const { return m_naam->text(); }
     void setNaam(const QString& n) { m_naam->setText(n); }
 
-private:
-    LineBox* vak(const QString& name, const QRectF& r, const TextStyle& st, bool rand, const QString& beschrijving) {
+  private:
+    LineBox* vak(const QString& name, const QRectF& r, const TextStyle& st, bool rand,
+                 const QString& beschrijving) {
         LineBox* b = lineBox(name, r, st, rand, beschrijving);
         b->setReadOnly(true);
         b->setText(QStringLiteral("0"));
@@ -151,12 +167,14 @@ private:
     // One series: its total and the maximum of its scored exercises.
     void totaalReeks(int r, qint16& maximum, qint16 maxZesde) {
         std::array<qint16, 6> w{};
-        for (int k = 0; k < 6; ++k) w[k] = waarde(m_slots[r * 6 + k]);
+        for (int k = 0; k < 6; ++k)
+            w[k] = waarde(m_slots[r * 6 + k]);
         const totalen::Reeks t = totalen::reeks(w, maxZesde);
         maximum = totalen::som(maximum, t.maximum);
         m_totaal[r]->setText(QString::number(t.punten));
         m_maximum[r]->setText(QString::number(maximum));
-        if (waarde(m_totaal[r]) > 0) m_totaal[r]->show();
+        if (waarde(m_totaal[r]) > 0)
+            m_totaal[r]->show();
     }
     // The sixth exercise of a series may score out of more than 10.
     void totaalLezen() { totaalReeks(0, m_maxLezen, qint16(ScoreRegistry::maximum(6))); }
@@ -166,7 +184,8 @@ private:
     void toonPunten() {
         m_kat->hide();
         for (LineBox* v : m_slots)
-            if (waarde(v) > 0) v->show();
+            if (waarde(v) > 0)
+                v->show();
         m_totaalKnop->setEnabled(false);
         m_totaalKnop->hide();
     }
@@ -180,15 +199,17 @@ private:
         const auto g = totalen::gemiddelde(p, m);
         if (!g) {
             dialogs().ok(this, kSpijtig,
-                         QStringLiteral("Volgens mij heb je geen oefeningen gemaakt (of een oefening gemaakt maar geen "
-                                        "punten behaald of op het startformulier vergeten je juiste klas / groep aan te "
-                                        "duiden ?) en kunnen er dus ook geen resultaten getoond worden."));
+                         QStringLiteral(
+                             "Volgens mij heb je geen oefeningen gemaakt (of een oefening gemaakt maar geen "
+                             "punten behaald of op het startformulier vergeten je juiste klas / groep aan te "
+                             "duiden ?) en kunnen er dus ook geen resultaten getoond worden."));
             naarEinde();
             return;
         }
         m_gemiddelde->setText(g->gemiddeldeTekst);
         m_schaal->setText(g->schaalTekst);
-        for (QWidget* w : m_verborgen) w->show();
+        for (QWidget* w : m_verborgen)
+            w->show();
     }
 
     void naarEinde() {

@@ -26,8 +26,8 @@ Reeks reeks(const std::array<qint16, 6>& w, qint16 maxZesde);
 
 // The average on a scale of 10 over the scored exercises, as shown.
 struct Gemiddelde {
-    float gemiddelde = 0; // points per scored exercise
-    float schaal = 0;     // always 10
+    float gemiddelde = 0;    // points per scored exercise
+    float schaal = 0;        // always 10
     QString gemiddeldeTekst; // rounded to one decimal, ties to even, shortest form
     QString schaalTekst;
 };

@@ -12,10 +12,10 @@ const QString kUitlegTitel = QStringLiteral("Uitleg over het programma SONORIJN 
 
 class LeesScreen : public Screen {
     Q_OBJECT
-public:
+  public:
     LeesScreen(ScreenId id, const QString& titel) : Screen(id, Look{kleuren::lichtgrijs, titel}) {}
 
-protected:
+  protected:
     // A read-only text on light yellow with a scroll bar: it can be read and selected, not changed.
     TextBox* leesTekst(const QString& name, const QRectF& r, TextStyle st, const QString& tekstNaam,
                        const QString& beschrijving) {
@@ -30,31 +30,37 @@ protected:
 // frmInfo and frmInfo2: the same screen with another text; only frmInfo leads to the objectives.
 class UitlegScreen : public LeesScreen {
     Q_OBJECT
-public:
-    UitlegScreen(ScreenId id, const QString& tekstNaam, const QString& beschrijving) : LeesScreen(id, kUitlegTitel) {
-        leesTekst(QStringLiteral("Text1"), QRectF(8, 8, 784, 526), stijl(12, true, kleuren::rood), tekstNaam, beschrijving);
+  public:
+    UitlegScreen(ScreenId id, const QString& tekstNaam, const QString& beschrijving)
+        : LeesScreen(id, kUitlegTitel) {
+        leesTekst(QStringLiteral("Text1"), QRectF(8, 8, 784, 526), stijl(12, true, kleuren::rood), tekstNaam,
+                  beschrijving);
         auto* sluiten = exitButton(QStringLiteral("cmdEinde"), QStringLiteral("&Sluiten"));
         connect(sluiten, &QPushButton::clicked, this, &UitlegScreen::cmdEindeClick);
     }
 
-protected:
+  protected:
     virtual void cmdEindeClick() = 0;
 };
 
 class InfoScreen : public UitlegScreen {
     Q_OBJECT
-public:
-    InfoScreen() : UitlegScreen(ScreenId::frmInfo, QStringLiteral("info"), QStringLiteral("Uitleg over het programma")) {
-        auto* doelen = button(QStringLiteral("Command1"), QRectF(560, 546, 220, 44), QStringLiteral("&DOELSTELLINGEN"),
-                              stijl(14.25, true, kleuren::zwart), kleuren::felgroen);
+  public:
+    InfoScreen()
+        : UitlegScreen(ScreenId::frmInfo, QStringLiteral("info"),
+                       QStringLiteral("Uitleg over het programma")) {
+        auto* doelen =
+            button(QStringLiteral("Command1"), QRectF(560, 546, 220, 44), QStringLiteral("&DOELSTELLINGEN"),
+                   stijl(14.25, true, kleuren::zwart), kleuren::felgroen);
         connect(doelen, &QPushButton::clicked, this, [this] {
             auto& host = ScreenHost::instance();
-            if (!host.open(ScreenId::frmInfo2)) return;
+            if (!host.open(ScreenId::frmInfo2))
+                return;
             host.hide(this);
         });
     }
 
-protected:
+  protected:
     // Back to whichever screen opened the explanation.
     void cmdEindeClick() override {
         ScreenHost::instance().keerTerug(this, &SharedState::txtInfo,
@@ -64,11 +70,12 @@ protected:
 
 class Info2Screen : public UitlegScreen {
     Q_OBJECT
-public:
+  public:
     Info2Screen()
-        : UitlegScreen(ScreenId::frmInfo2, QStringLiteral("info2"), QStringLiteral("Doelstellingen van het project")) {}
+        : UitlegScreen(ScreenId::frmInfo2, QStringLiteral("info2"),
+                       QStringLiteral("Doelstellingen van het project")) {}
 
-protected:
+  protected:
     void cmdEindeClick() override {
         auto& host = ScreenHost::instance();
         host.showAsEenform(ScreenId::frmInfo);
@@ -78,22 +85,27 @@ protected:
 
 class GebruikScreen : public LeesScreen {
     Q_OBJECT
-public:
-    GebruikScreen() : LeesScreen(ScreenId::frmGebruik, QStringLiteral("TERVANI - Uw partner in educatieve software")) {
-        picture(QStringLiteral("imgTervani"), QRectF(12, 10, 200, 110), QStringLiteral(":/beelden/tervani_logo.svg"),
-                QStringLiteral("Logo van TERVANI"));
+  public:
+    GebruikScreen()
+        : LeesScreen(ScreenId::frmGebruik, QStringLiteral("TERVANI - Uw partner in educatieve software")) {
+        picture(QStringLiteral("imgTervani"), QRectF(12, 10, 200, 110),
+                QStringLiteral(":/beelden/tervani_logo.svg"), QStringLiteral("Logo van TERVANI"));
         const TextStyle blauw = stijl(12, true, kleuren::blauw, Qt::AlignLeft | Qt::AlignVCenter);
         label(QStringLiteral("lblEmail"), QRectF(240, 30, 100, 26), QStringLiteral("E-mail : "), blauw);
-        label(QStringLiteral("lblEmailAdres"), QRectF(340, 30, 300, 26), QStringLiteral("info@tervani.example"), blauw);
+        label(QStringLiteral("lblEmailAdres"), QRectF(340, 30, 300, 26),
+              QStringLiteral("info@tervani.example"), blauw);
         label(QStringLiteral("lblWebsite"), QRectF(240, 66, 100, 26), QStringLiteral("Website : "), blauw);
-        label(QStringLiteral("lblWebsiteAdres"), QRectF(340, 66, 300, 26), QStringLiteral("www.tervani.example"), blauw);
+        label(QStringLiteral("lblWebsiteAdres"), QRectF(340, 66, 300, 26),
+              QStringLiteral("www.tervani.example"), blauw);
         TextStyle kop = stijl(14.25, true, kleuren::rood);
         kop.onderstreept = true;
-        label(QStringLiteral("lblGebruik"), QRectF(12, 130, 400, 30), QStringLiteral("GEBRUIKSOVEREENKOMST"), kop);
+        label(QStringLiteral("lblGebruik"), QRectF(12, 130, 400, 30), QStringLiteral("GEBRUIKSOVEREENKOMST"),
+              kop);
         leesTekst(QStringLiteral("Text2"), QRectF(8, 164, 784, 370), stijl(9.75, false, kleuren::zwart),
                   QStringLiteral("gebruik"), QStringLiteral("Gebruiksovereenkomst"));
-        auto* akkoord = standardButton(QStringLiteral("cmdSluit"), QRectF(200, 546, 400, 40),
-                                       QStringLiteral("Ik heb de overeenkomst gelezen en ga &akkoord"), 9.75, true);
+        auto* akkoord =
+            standardButton(QStringLiteral("cmdSluit"), QRectF(200, 546, 400, 40),
+                           QStringLiteral("Ik heb de overeenkomst gelezen en ga &akkoord"), 9.75, true);
         connect(akkoord, &QPushButton::clicked, this, [this] {
             auto& host = ScreenHost::instance();
             host.showAsEenform(ScreenId::frmStart);

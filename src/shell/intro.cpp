@@ -7,7 +7,7 @@ namespace {
 
 class IntroScreen : public Screen {
     Q_OBJECT
-public:
+  public:
     IntroScreen() : Screen(ScreenId::frmIntro, Look{kleuren::lichtgrijs, QString(), QSizeF(510, 420)}) {
         // The frame around the whole splash.
         auto* frame = label(QStringLiteral("FrameIntro"), QRectF(4, 4, 502, 412), QString(), TextStyle{});
@@ -16,8 +16,8 @@ public:
         frame->setStyle(rand);
         frame->setAccessibleName(QStringLiteral("Sonorijn deel 3, Kennistest"));
 
-        picture(QStringLiteral("imgTervani"), QRectF(16, 16, 200, 110), QStringLiteral(":/beelden/tervani_logo.svg"),
-                QStringLiteral("Logo van TERVANI"));
+        picture(QStringLiteral("imgTervani"), QRectF(16, 16, 200, 110),
+                QStringLiteral(":/beelden/tervani_logo.svg"), QStringLiteral("Logo van TERVANI"));
         const TextStyle naam = stijl(32.25, true, kleuren::rood);
         TextStyle links = naam, rechts = naam;
         links.align = Qt::AlignRight | Qt::AlignTop;
@@ -32,10 +32,12 @@ public:
               stijl(12, true, kleuren::blauw, midden));
 
         const TextStyle info = stijl(9.75, true, kleuren::blauw);
-        label(QStringLiteral("lblIntro1"), QRectF(20, 196, 470, 20), QStringLiteral(" HET VOLGENDE SCHERM BEVAT INFORMATIE :"), info);
+        label(QStringLiteral("lblIntro1"), QRectF(20, 196, 470, 20),
+              QStringLiteral(" HET VOLGENDE SCHERM BEVAT INFORMATIE :"), info);
         label(QStringLiteral("lblIntro3"), QRectF(20, 226, 470, 20),
               QStringLiteral(" KLIK OP DE KNOP \"INFO TERVANI\" VOOR UITLEG."), info);
-        label(QStringLiteral("lblIntro4"), QRectF(20, 262, 470, 20), QStringLiteral(" WIL JE WETEN HOE HET PROGRAMMA WERKT ?"), info);
+        label(QStringLiteral("lblIntro4"), QRectF(20, 262, 470, 20),
+              QStringLiteral(" WIL JE WETEN HOE HET PROGRAMMA WERKT ?"), info);
         label(QStringLiteral("lblIntro5"), QRectF(20, 292, 470, 20),
               QStringLiteral(" DAN KLIK JE OP DE KNOP \"INFO SONORIJN\". "), info);
         label(QStringLiteral("lblDank"), QRectF(14, 352, 482, 48), tekst(QStringLiteral("dank")),
@@ -47,7 +49,7 @@ public:
         m_timer->start();
     }
 
-private:
+  private:
     void timer1Tick() {
         m_timer->stop();
         auto& host = ScreenHost::instance();
@@ -61,7 +63,7 @@ private:
 
 class InleidingScreen : public Screen {
     Q_OBJECT
-public:
+  public:
     InleidingScreen() : Screen(ScreenId::frmInleiding) {
         titleStrip();
         label(QStringLiteral("Label2"), QRectF(20, 58, 760, 32), QStringLiteral("EEN KORTE INLEIDING."),
@@ -76,12 +78,13 @@ public:
         connect(verder, &QPushButton::clicked, this, &InleidingScreen::cmdEindeClick);
     }
 
-private:
+  private:
     void cmdEindeClick() {
         auto& host = ScreenHost::instance();
         Screen* start = host.show(ScreenId::frmStart);
         if (start) {
-            if (QWidget* naam = start->findChild<QWidget*>(QStringLiteral("txtNaam"))) naam->setFocus();
+            if (QWidget* naam = start->findChild<QWidget*>(QStringLiteral("txtNaam")))
+                naam->setFocus();
         }
         host.close(this);
     }

@@ -12,9 +12,9 @@
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
-#include <cstring>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <deque>
 #include <map>
 #include <thread>
@@ -34,8 +34,7 @@ constexpr std::size_t kMaxSources = 16;
 // fill the device's buffers with zeros, so nothing is repeated or cut off.
 constexpr int kSilenceBeforeSleep = kSampleRate / 4;
 
-long residentKb()
-{
+long residentKb() {
     long pages = 0, resident = 0;
     if (FILE* f = std::fopen("/proc/self/statm", "r")) {
         if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2)
@@ -47,14 +46,12 @@ long residentKb()
 
 // FluidSynth reports every missing preset and file on stderr; the program
 // says once why it is silent, so its chatter goes to the debug log only.
-void fluidLog(int level, const char* message, void*)
-{
+void fluidLog(int level, const char* message, void*) {
     if (level <= FLUID_ERR)
         qDebug("fluidsynth: %s", message);
 }
 
-QString findSoundfont()
-{
+QString findSoundfont() {
     const QByteArray fromEnv = qgetenv("SONORIJN_SOUNDFONT");
     QStringList candidates;
     if (!fromEnv.isEmpty())
@@ -108,16 +105,15 @@ struct AudioOutput::Impl {
     // mixing
     std::vector<std::shared_ptr<Source>> sources TS_GUARDED_BY(renderLock);
     std::vector<std::vector<float>> scratch TS_GUARDED_BY(renderLock);
-    std::atomic<int> silentFrames{0};     // written by the audio thread
-    std::atomic<long long> skipped{0};    // written by the audio thread
+    std::atomic<int> silentFrames{0};  // written by the audio thread
+    std::atomic<long long> skipped{0}; // written by the audio thread
     std::atomic<void (*)(std::int64_t)> observer{nullptr};
     // Set once the device runs; a file-writing driver keeps its timeline.
     std::atomic<bool> maySleep{false};
     std::atomic<bool> asleep{false}; // the worker holds SDL's device lock
-    float duck = 1.0f; // audio thread: the others' gain while speech sounds, moved smoothly
+    float duck = 1.0f;               // audio thread: the others' gain while speech sounds, moved smoothly
 
-    void setReason(const QString& why)
-    {
+    void setReason(const QString& why) {
         {
             std::lock_guard g(reasonLock);
             if (!reason.isEmpty())
@@ -128,15 +124,13 @@ struct AudioOutput::Impl {
     }
 };
 
-AudioOutput& AudioOutput::instance()
-{
+AudioOutput& AudioOutput::instance() {
     // Never destroyed: the audio thread may still run while static objects go.
     static AudioOutput* output = new AudioOutput;
     return *output;
 }
 
-AudioOutput::AudioOutput() : d(new Impl)
-{
+AudioOutput::AudioOutput() : d(new Impl) {
     Lock g(renderLock);
     d->sources.reserve(kMaxSources);
     d->scratch.reserve(kMaxSources);
@@ -144,8 +138,7 @@ AudioOutput::AudioOutput() : d(new Impl)
 
 static void audioCallback(void* user, Uint8* stream, int len);
 
-void AudioOutput::start()
-{
+void AudioOutput::start() {
     {
         std::lock_guard g(d->jobsLock);
         if (d->started)
@@ -265,14 +258,12 @@ void AudioOutput::start()
         fluid_settings_setint(d->settings, "player.reset-synth", 0);
         d->soundfont = findSoundfont();
         if (d->soundfont.isEmpty())
-            d->setReason(QStringLiteral(
-                "no General MIDI soundfont found (install fluid-soundfont-gm or set "
-                "SONORIJN_SOUNDFONT); MIDI files play silently"));
+            d->setReason(QStringLiteral("no General MIDI soundfont found (install fluid-soundfont-gm or set "
+                                        "SONORIJN_SOUNDFONT); MIDI files play silently"));
     });
 }
 
-void AudioOutput::post(std::function<void()> job)
-{
+void AudioOutput::post(std::function<void()> job) {
     {
         std::lock_guard g(d->jobsLock);
         if (d->stopping)
@@ -282,15 +273,13 @@ void AudioOutput::post(std::function<void()> job)
     d->jobsChanged.notify_all();
 }
 
-bool AudioOutput::waitIdle(int timeoutMs)
-{
+bool AudioOutput::waitIdle(int timeoutMs) {
     std::unique_lock g(d->jobsLock);
     return d->jobsChanged.wait_for(g, std::chrono::milliseconds(timeoutMs),
                                    [this] { return d->jobs.empty() && !d->busy; });
 }
 
-fluid_synth_t* AudioOutput::newSynth()
-{
+fluid_synth_t* AudioOutput::newSynth() {
     if (!d->settings)
         return nullptr;
     fluid_synth_t* synth = new_fluid_synth(d->settings);
@@ -322,8 +311,7 @@ fluid_synth_t* AudioOutput::newSynth()
     return synth;
 }
 
-void AudioOutput::deleteSynth(fluid_synth_t* synth)
-{
+void AudioOutput::deleteSynth(fluid_synth_t* synth) {
     if (!synth)
         return;
     Lock g(renderLock);
@@ -338,8 +326,7 @@ void AudioOutput::deleteSynth(fluid_synth_t* synth)
     delete_fluid_synth(synth);
 }
 
-void AudioOutput::pin(const std::vector<Preset>& keep, const std::vector<Preset>& release)
-{
+void AudioOutput::pin(const std::vector<Preset>& keep, const std::vector<Preset>& release) {
     if (!d->font)
         return;
     // One preset at a time: the audio thread plays silence while a preset's
@@ -350,7 +337,8 @@ void AudioOutput::pin(const std::vector<Preset>& keep, const std::vector<Preset>
             continue;
         // A preset the font lacks sounds as its bank's fallback.
         if (fluid_synth_pin_preset(d->keeper, d->keeperFontId, p.first, p.second) != FLUID_OK)
-            fluid_synth_pin_preset(d->keeper, d->keeperFontId, p.first == 128 ? 128 : 0, p.first == 128 ? 0 : p.second);
+            fluid_synth_pin_preset(d->keeper, d->keeperFontId, p.first == 128 ? 128 : 0,
+                                   p.first == 128 ? 0 : p.second);
     }
     for (const Preset& p : release) {
         Lock g(renderLock);
@@ -362,8 +350,7 @@ void AudioOutput::pin(const std::vector<Preset>& keep, const std::vector<Preset>
     }
 }
 
-std::vector<AudioOutput::Preset> AudioOutput::pinned() const
-{
+std::vector<AudioOutput::Preset> AudioOutput::pinned() const {
     Lock g(renderLock);
     std::vector<Preset> presets;
     for (const auto& [preset, count] : d->pins)
@@ -371,8 +358,7 @@ std::vector<AudioOutput::Preset> AudioOutput::pinned() const
     return presets;
 }
 
-void AudioOutput::resetChannels(fluid_synth_t* synth, const std::set<Preset>& presets)
-{
+void AudioOutput::resetChannels(fluid_synth_t* synth, const std::set<Preset>& presets) {
     Lock g(renderLock);
     resetChannelsLocked(synth, presets);
 }
@@ -383,16 +369,14 @@ void AudioOutput::resetChannels(fluid_synth_t* synth, const std::set<Preset>& pr
 // nothing to select; the files' own program changes select what they play.
 // `synth` must hold the font; with the render lock held (the audio thread
 // selects presets as the synths play).
-void AudioOutput::withoutDefaultPresets(fluid_synth_t* synth, const std::function<void()>& change)
-{
+void AudioOutput::withoutDefaultPresets(fluid_synth_t* synth, const std::function<void()>& change) {
     const int id = fluid_sfont_get_id(d->font);
     fluid_synth_set_bank_offset(synth, id, kBanksOutOfReach);
     change();
     fluid_synth_set_bank_offset(synth, id, 0);
 }
 
-void AudioOutput::resetChannelsLocked(fluid_synth_t* synth, const std::set<Preset>& presets)
-{
+void AudioOutput::resetChannelsLocked(fluid_synth_t* synth, const std::set<Preset>& presets) {
     if (!synth)
         return;
     if (!d->font) {
@@ -408,8 +392,7 @@ void AudioOutput::resetChannelsLocked(fluid_synth_t* synth, const std::set<Prese
             fluid_synth_program_change(synth, c, 0); // channel 10 takes it from the drum bank
 }
 
-void AudioOutput::add(const std::shared_ptr<Source>& source)
-{
+void AudioOutput::add(const std::shared_ptr<Source>& source) {
     post([this, source] {
         Lock g(renderLock);
         if (d->sources.size() >= kMaxSources)
@@ -419,8 +402,7 @@ void AudioOutput::add(const std::shared_ptr<Source>& source)
     });
 }
 
-void AudioOutput::remove(const std::shared_ptr<Source>& source)
-{
+void AudioOutput::remove(const std::shared_ptr<Source>& source) {
     post([this, source] {
         Lock g(renderLock);
         const auto it = std::find(d->sources.begin(), d->sources.end(), source);
@@ -431,19 +413,18 @@ void AudioOutput::remove(const std::shared_ptr<Source>& source)
     });
 }
 
-static void audioCallback(void* user, Uint8* stream, int len)
-{
+static void audioCallback(void* user, Uint8* stream, int len) {
     auto* self = static_cast<AudioOutput*>(user);
     self->renderInto(reinterpret_cast<float*>(stream), len / int(sizeof(float) * kChannels));
 }
 
-void AudioOutput::renderInto(float* out, int frames)
-{
+void AudioOutput::renderInto(float* out, int frames) {
     const auto t0 = std::chrono::steady_clock::now();
     const auto observed = [&] {
         if (auto* observe = d->observer.load(std::memory_order_relaxed))
-            observe(std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - t0)
-                        .count());
+            observe(
+                std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - t0)
+                    .count());
     };
     if (!renderLock.try_lock()) {
         std::memset(out, 0, std::size_t(frames) * kChannels * sizeof(float));
@@ -496,8 +477,7 @@ void AudioOutput::renderInto(float* out, int frames)
 // about to sound, SDL's thread is parked on its own device lock, which the
 // worker holds until its next job. A silent program then uses no processor
 // time, and the callback itself never waits.
-void AudioOutput::sleepIfIdle()
-{
+void AudioOutput::sleepIfIdle() {
     const SDL_AudioDeviceID device = d->device;
     if (d->asleep || !d->maySleep || !device || d->silentFrames.load() < kSilenceBeforeSleep)
         return;
@@ -507,8 +487,7 @@ void AudioOutput::sleepIfIdle()
     d->asleep = true;
 }
 
-bool AudioOutput::anyBusy()
-{
+bool AudioOutput::anyBusy() {
     Lock g(renderLock);
     for (const std::shared_ptr<Source>& s : d->sources)
         if (s->busy())
@@ -517,8 +496,7 @@ bool AudioOutput::anyBusy()
 }
 
 // On the worker, once a source is busy (and before it ends).
-void AudioOutput::wakeUp()
-{
+void AudioOutput::wakeUp() {
     if (!d->asleep)
         return;
     d->silentFrames = 0;
@@ -526,24 +504,38 @@ void AudioOutput::wakeUp()
     SDL_UnlockAudioDevice(d->device);
 }
 
-bool AudioOutput::asleep() const { return d->asleep; }
-long long AudioOutput::skippedPeriods() const { return d->skipped.load(); }
-void AudioOutput::setCallbackObserver(void (*observe)(std::int64_t)) { d->observer = observe; }
+bool AudioOutput::asleep() const {
+    return d->asleep;
+}
+long long AudioOutput::skippedPeriods() const {
+    return d->skipped.load();
+}
+void AudioOutput::setCallbackObserver(void (*observe)(std::int64_t)) {
+    d->observer = observe;
+}
 
-QString AudioOutput::whySilent() const
-{
+QString AudioOutput::whySilent() const {
     std::lock_guard g(d->reasonLock);
     return d->reason;
 }
 
-QString AudioOutput::soundfontPath() const { return d->soundfont; }
-QString AudioOutput::driverName() const { return d->driver; }
-int AudioOutput::bufferFrames() const { return d->frames; }
-double AudioOutput::soundfontLoadMs() const { return d->loadMs; }
-long AudioOutput::soundfontMemoryKb() const { return d->loadKb; }
+QString AudioOutput::soundfontPath() const {
+    return d->soundfont;
+}
+QString AudioOutput::driverName() const {
+    return d->driver;
+}
+int AudioOutput::bufferFrames() const {
+    return d->frames;
+}
+double AudioOutput::soundfontLoadMs() const {
+    return d->loadMs;
+}
+long AudioOutput::soundfontMemoryKb() const {
+    return d->loadKb;
+}
 
-void AudioOutput::shutdown()
-{
+void AudioOutput::shutdown() {
     {
         std::lock_guard g(d->jobsLock);
         if (!d->started || d->stopping)

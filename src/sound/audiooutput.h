@@ -33,8 +33,8 @@
 
 #include <functional>
 #include <memory>
-#include <utility>
 #include <set>
+#include <utility>
 #include <vector>
 
 typedef struct _fluid_synth_t fluid_synth_t;
@@ -48,7 +48,7 @@ constexpr int kChannels = 2;
 // thread with the render lock held; it returns false when it adds nothing.
 // busy() (also under the lock) is true while the source sounds or is about to.
 class Source {
-public:
+  public:
     virtual ~Source() = default;
     virtual bool render(float* stereo, int frames) TS_REQUIRES(renderLock) = 0;
     virtual float gain() const = 0;
@@ -61,7 +61,7 @@ public:
 // the whole run, plus a worker thread for everything slow: opening the
 // device, loading the soundfont, decoding files.
 class AudioOutput {
-public:
+  public:
     static AudioOutput& instance();
 
     // Opens the device and finds the soundfont on the worker. Idempotent; returns at once.
@@ -127,9 +127,10 @@ public:
     // must not wait or allocate. Null to stop.
     void setCallbackObserver(void (*observe)(std::int64_t ns));
 
-private:
+  private:
     AudioOutput();
-    void withoutDefaultPresets(fluid_synth_t* synth, const std::function<void()>& change) TS_REQUIRES(renderLock);
+    void withoutDefaultPresets(fluid_synth_t* synth, const std::function<void()>& change)
+        TS_REQUIRES(renderLock);
     void sleepIfIdle();
     void wakeUp();
     bool anyBusy() TS_EXCLUDES(renderLock);

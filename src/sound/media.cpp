@@ -25,8 +25,7 @@ namespace {
 constexpr int kLowestFileRate = 1000;
 constexpr int kHighestFileRate = 384000;
 
-std::shared_ptr<const Media> decodePcm(const QString& path, QString* why)
-{
+std::shared_ptr<const Media> decodePcm(const QString& path, QString* why) {
     SF_INFO info{};
     SNDFILE* file = sf_open(QFile::encodeName(path).constData(), SFM_READ, &info);
     if (!file) {
@@ -35,7 +34,9 @@ std::shared_ptr<const Media> decodePcm(const QString& path, QString* why)
     }
     if (info.channels < 1 || info.samplerate < kLowestFileRate || info.samplerate > kHighestFileRate) {
         sf_close(file);
-        *why = QStringLiteral("onbruikbare geluidsindeling (%1 kanalen, %2 Hz)").arg(info.channels).arg(info.samplerate);
+        *why = QStringLiteral("onbruikbare geluidsindeling (%1 kanalen, %2 Hz)")
+                   .arg(info.channels)
+                   .arg(info.samplerate);
         return nullptr;
     }
     // 16-bit, as the files themselves: a long anthem takes half the memory.
@@ -43,7 +44,9 @@ std::shared_ptr<const Media> decodePcm(const QString& path, QString* why)
     if (info.frames > 0 && info.frames < 48000LL * 60 * 30)
         stereo.reserve(std::size_t(info.frames) * 2);
     std::vector<float> block(4096 * std::size_t(info.channels));
-    const auto sample = [](float v) { return std::int16_t(std::clamp(std::lround(v * 32768.0f), -32768L, 32767L)); };
+    const auto sample = [](float v) {
+        return std::int16_t(std::clamp(std::lround(v * 32768.0f), -32768L, 32767L));
+    };
     for (;;) {
         const sf_count_t got = sf_readf_float(file, block.data(), 4096);
         if (got <= 0)
@@ -76,14 +79,16 @@ std::shared_ptr<const Media> decodePcm(const QString& path, QString* why)
         media->pcm = std::move(stereo);
         return media;
     }
-    SDL_AudioStream* stream = SDL_NewAudioStream(AUDIO_S16SYS, 2, info.samplerate, AUDIO_S16SYS, 2, kSampleRate);
+    SDL_AudioStream* stream =
+        SDL_NewAudioStream(AUDIO_S16SYS, 2, info.samplerate, AUDIO_S16SYS, 2, kSampleRate);
     if (!stream) {
         *why = QStringLiteral("kan niet naar %1 Hz omgezet worden").arg(kSampleRate);
         return nullptr;
     }
     // The converter's flush drops the last few milliseconds: feed some silence
     // after the sound, and cut the result back to the sound's own length.
-    const std::size_t wanted = std::size_t((long double)(stereo.size() / 2) * kSampleRate / info.samplerate + 0.5) * 2;
+    const std::size_t wanted =
+        std::size_t((long double)(stereo.size() / 2) * kSampleRate / info.samplerate + 0.5) * 2;
     stereo.resize(stereo.size() + std::size_t(info.samplerate / 20) * 2, 0);
     SDL_AudioStreamPut(stream, stereo.data(), int(stereo.size() * sizeof(std::int16_t)));
     SDL_AudioStreamFlush(stream);
@@ -102,8 +107,7 @@ std::shared_ptr<const Media> decodePcm(const QString& path, QString* why)
 
 } // namespace
 
-std::shared_ptr<const Media> loadMedia(const QString& path, QString* why)
-{
+std::shared_ptr<const Media> loadMedia(const QString& path, QString* why) {
     // Opening a pipe or a device would wait, or never end.
     if (const QFileInfo info(path); info.exists() && !info.isFile()) {
         *why = QStringLiteral("geen gewoon bestand");
@@ -112,8 +116,9 @@ std::shared_ptr<const Media> loadMedia(const QString& path, QString* why)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         const QFileInfo info(path);
-        *why = !info.exists() ? QStringLiteral("het bestand bestaat niet")
-                              : QStringLiteral("het bestand kan niet gelezen worden (%1)").arg(file.errorString());
+        *why = !info.exists()
+                   ? QStringLiteral("het bestand bestaat niet")
+                   : QStringLiteral("het bestand kan niet gelezen worden (%1)").arg(file.errorString());
         return nullptr;
     }
     if (file.peek(4) == "MThd") {
@@ -131,9 +136,7 @@ std::shared_ptr<const Media> loadMedia(const QString& path, QString* why)
     return decodePcm(path, why);
 }
 
-
-bool speelbaar(const QString& path, QString* opmerking)
-{
+bool speelbaar(const QString& path, QString* opmerking) {
     QString why;
     const bool ja = loadMedia(path, &why) != nullptr;
     if (ja && opmerking)
@@ -141,8 +144,7 @@ bool speelbaar(const QString& path, QString* opmerking)
     return ja;
 }
 
-void meldStil(const QString& path, const QString& why)
-{
+void meldStil(const QString& path, const QString& why) {
     // A missing folder is one fault, whichever of its files is asked for.
     const QFileInfo info(path);
     const QDir folder = info.absoluteDir();
@@ -157,7 +159,8 @@ void meldStil(const QString& path, const QString& why)
         reported.insert(key);
     }
     if (geenMap)
-        qWarning().noquote() << QStringLiteral("geluid: de map %1 bestaat niet: de geluiden daarin blijven stil")
+        qWarning().noquote() << QStringLiteral(
+                                    "geluid: de map %1 bestaat niet: de geluiden daarin blijven stil")
                                     .arg(QDir::toNativeSeparators(key));
     else
         qWarning().noquote() << QStringLiteral("geluid: %1: %2").arg(QDir::toNativeSeparators(key), why);

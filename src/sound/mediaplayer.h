@@ -7,7 +7,7 @@
 // the file; Play plays it `playCount` times in a row and then stops by itself;
 // Silence stops it, so that a later Play sounds again.
 class MediaPlayer {
-public:
+  public:
     enum State { Stopped = 0, Paused = 1, Playing = 2, Opening = 3 };
     virtual ~MediaPlayer() = default;
     virtual void setFileName(const QString& path) = 0;

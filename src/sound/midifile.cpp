@@ -8,16 +8,14 @@ namespace sound {
 
 namespace {
 
-quint32 bigEndian32(const char* p)
-{
+quint32 bigEndian32(const char* p) {
     const auto* u = reinterpret_cast<const unsigned char*>(p);
     return (quint32(u[0]) << 24) | (quint32(u[1]) << 16) | (quint32(u[2]) << 8) | quint32(u[3]);
 }
 
 } // namespace
 
-bool looksLikeMidi(const QByteArray& data)
-{
+bool looksLikeMidi(const QByteArray& data) {
     if (data.size() < 14 || !data.startsWith("MThd"))
         return false;
     const quint32 headerLength = bigEndian32(data.constData() + 4);
@@ -40,8 +38,7 @@ bool looksLikeMidi(const QByteArray& data)
 namespace {
 
 // A variable-length quantity of a MIDI file; false past the end.
-bool readVarLen(const unsigned char*& p, const unsigned char* end, quint32& value)
-{
+bool readVarLen(const unsigned char*& p, const unsigned char* end, quint32& value) {
     value = 0;
     for (int i = 0; i < 4; ++i) {
         if (p >= end)
@@ -61,8 +58,7 @@ bool readVarLen(const unsigned char*& p, const unsigned char* end, quint32& valu
 // channel 10). Channels are followed per track, so a file that changes
 // programs in one track and plays in another yields a few presets too many,
 // never one too few.
-std::set<std::pair<int, int>> midiPresets(const QByteArray& data)
-{
+std::set<std::pair<int, int>> midiPresets(const QByteArray& data) {
     std::set<std::pair<int, int>> presets;
     if (!looksLikeMidi(data))
         return presets;
@@ -112,6 +108,5 @@ std::set<std::pair<int, int>> midiPresets(const QByteArray& data)
     }
     return presets;
 }
-
 
 } // namespace sound

@@ -7,14 +7,12 @@
 
 namespace sound {
 
-float gainFromVolume(int hundredthsOfDb)
-{
+float gainFromVolume(int hundredthsOfDb) {
     return static_cast<float>(std::pow(10.0, hundredthsOfDb / 2000.0));
 }
 
 void mix(float* out, std::size_t samples, const float* const* inputs, const float* gains,
-         std::size_t inputCount)
-{
+         std::size_t inputCount) {
     std::memset(out, 0, samples * sizeof(float));
     for (std::size_t i = 0; i < inputCount; ++i) {
         const float* in = inputs[i];

@@ -15,24 +15,25 @@ namespace muziek {
 // Both players live as long as the program: the audio thread may still
 // mix them while static objects are destroyed.
 namespace {
-sound::Player& speler1()
-{
+sound::Player& speler1() {
     static sound::Player* player = new sound::Player(10, -200);
     return *player;
 }
 
-sound::Player& speler2()
-{
+sound::Player& speler2() {
     static sound::Player* player = new sound::Player(2, 0);
     return *player;
 }
 } // namespace
 
-MediaPlayer& mediaPlayer1() { return speler1(); }
-MediaPlayer& mediaPlayer2() { return speler2(); }
+MediaPlayer& mediaPlayer1() {
+    return speler1();
+}
+MediaPlayer& mediaPlayer2() {
+    return speler2();
+}
 
-void initialise()
-{
+void initialise() {
     sound::AudioOutput::instance().start();
     // The tune starts with the introduction: its synth is made now. The
     // fragment player makes its own with its first file, so that a program
@@ -41,14 +42,14 @@ void initialise()
     speler2();
 }
 
-bool startMuziek()
-{
+bool startMuziek() {
     const QString path = paths::underCurrentDir(QStringLiteral("\\Geluid\\carmen.mid"));
     // The stored name must be exactly "carmen.mid": list the folder and compare.
     const QFileInfo info(path);
     const QStringList names = info.absoluteDir().entryList(QDir::Files | QDir::Hidden | QDir::System);
     if (!names.contains(QStringLiteral("carmen.mid"), Qt::CaseSensitive)) {
-        sound::meldStil(path, QStringLiteral("er is geen bestand met precies die naam: geen achtergrondmuziek"));
+        sound::meldStil(path,
+                        QStringLiteral("er is geen bestand met precies die naam: geen achtergrondmuziek"));
         return false;
     }
     mediaPlayer1().setFileName(path);
@@ -56,8 +57,7 @@ bool startMuziek()
     return true;
 }
 
-void wissel(const QString& txtMuziek, MediaPlayer& player)
-{
+void wissel(const QString& txtMuziek, MediaPlayer& player) {
     if (txtMuziek != QLatin1String("1")) {
         player.silence();
         return;
@@ -68,24 +68,20 @@ void wissel(const QString& txtMuziek, MediaPlayer& player)
         player.play();
 }
 
-void wisselMuziek()
-{
+void wisselMuziek() {
     wissel(shared().txtMuziek, mediaPlayer1());
 }
 
-void zetAchtergrond(const QString& filePart)
-{
+void zetAchtergrond(const QString& filePart) {
     mediaPlayer1().setFileName(paths::underCurrentDir(QStringLiteral("\\Geluid") + filePart));
 }
 
-void stopAlles()
-{
+void stopAlles() {
     mediaPlayer1().silence();
     mediaPlayer2().silence();
 }
 
-QString waaromStil()
-{
+QString waaromStil() {
     return sound::AudioOutput::instance().whySilent();
 }
 

@@ -11,8 +11,7 @@
 namespace sound {
 
 namespace {
-std::int64_t nowNs()
-{
+std::int64_t nowNs() {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(
                std::chrono::steady_clock::now().time_since_epoch())
         .count();
@@ -20,16 +19,14 @@ std::int64_t nowNs()
 } // namespace
 
 Player::Player(int playCount, int volume)
-    : m_core(std::make_shared<PlayerCore>(playCount, volume)), m_playCount(playCount), m_volume(volume)
-{
+    : m_core(std::make_shared<PlayerCore>(playCount, volume)), m_playCount(playCount), m_volume(volume) {
     AudioOutput& output = AudioOutput::instance();
     output.start();
     output.add(m_core);
     registerCore(m_core);
 }
 
-Player::~Player()
-{
+Player::~Player() {
     m_core->command(Stopped);
     AudioOutput& output = AudioOutput::instance();
     output.remove(m_core);
@@ -40,16 +37,14 @@ Player::~Player()
     });
 }
 
-void Player::prepare()
-{
+void Player::prepare() {
     if (m_prepared)
         return;
     m_prepared = true;
     AudioOutput::instance().post([core = m_core] { core->synthMade(AudioOutput::instance().newSynth()); });
 }
 
-void Player::setFileName(const QString& path)
-{
+void Player::setFileName(const QString& path) {
     m_fileName = path;
     const unsigned seq = m_core->command(Stopped);
     m_core->fileSeq = seq;
@@ -72,10 +67,11 @@ void Player::setFileName(const QString& path)
     prepare();
 }
 
-QString Player::fileName() const { return m_fileName; }
+QString Player::fileName() const {
+    return m_fileName;
+}
 
-void Player::play()
-{
+void Player::play() {
     if (m_core->state() == Playing)
         return;
     m_core->playNs = nowNs();
@@ -88,8 +84,7 @@ void Player::play()
     });
 }
 
-void Player::silence()
-{
+void Player::silence() {
     m_core->command(Stopped);
     AudioOutput::instance().post([core = m_core] {
         Lock g(renderLock);
@@ -97,18 +92,25 @@ void Player::silence()
     });
 }
 
-int Player::playState() const { return m_core->state(); }
-int Player::playCount() const { return m_playCount; }
-int Player::volume() const { return m_volume; }
+int Player::playState() const {
+    return m_core->state();
+}
+int Player::playCount() const {
+    return m_playCount;
+}
+int Player::volume() const {
+    return m_volume;
+}
 
-double Player::lastStartLatencyMs() const
-{
+double Player::lastStartLatencyMs() const {
     const std::int64_t first = m_core->firstSoundNs.load();
     if (first == 0)
         return -1;
     return double(first - m_core->playNs.load()) / 1e6;
 }
 
-long long Player::framesSincePlay() const { return m_core->framesPlayed.load(); }
+long long Player::framesSincePlay() const {
+    return m_core->framesPlayed.load();
+}
 
 } // namespace sound

@@ -16,7 +16,7 @@ class PlayerCore;
 // through libsndfile, mixed into the one audio output. Every call returns
 // at once; files are read and decoded on the output's worker thread.
 class Player : public MediaPlayer {
-public:
+  public:
     Player(int playCount, int volume);
     ~Player() override;
 
@@ -40,7 +40,7 @@ public:
     // the passes it played, measured in audio time rather than wall time.
     long long framesSincePlay() const;
 
-private:
+  private:
     std::shared_ptr<PlayerCore> m_core;
     QString m_fileName;
     int m_playCount;

@@ -26,8 +26,7 @@ constexpr float kEffectsGone = 1e-5f; // -100 dB
 
 using Preset = AudioOutput::Preset;
 
-std::int64_t nowNs()
-{
+std::int64_t nowNs() {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(
                std::chrono::steady_clock::now().time_since_epoch())
         .count();
@@ -37,8 +36,7 @@ std::int64_t nowNs()
 std::mutex g_coresLock;
 std::vector<std::weak_ptr<PlayerCore>> g_cores;
 
-std::vector<std::shared_ptr<PlayerCore>> allCores()
-{
+std::vector<std::shared_ptr<PlayerCore>> allCores() {
     std::lock_guard g(g_coresLock);
     std::vector<std::shared_ptr<PlayerCore>> cores;
     for (const auto& w : g_cores)
@@ -51,8 +49,7 @@ std::vector<std::shared_ptr<PlayerCore>> allCores()
 
 PlayerCore::PlayerCore(int playCount, int volume) : m_playCount(playCount), m_gain(gainFromVolume(volume)) {}
 
-PlayerCore::~PlayerCore()
-{
+PlayerCore::~PlayerCore() {
     fluid_synth_t* synth;
     {
         Lock g(renderLock);
@@ -65,8 +62,7 @@ PlayerCore::~PlayerCore()
     output.deleteSynth(synth);
 }
 
-void registerCore(const std::shared_ptr<PlayerCore>& core)
-{
+void registerCore(const std::shared_ptr<PlayerCore>& core) {
     std::lock_guard g(g_coresLock);
     g_cores.erase(std::remove_if(g_cores.begin(), g_cores.end(), [](const auto& w) { return w.expired(); }),
                   g_cores.end());
@@ -75,8 +71,7 @@ void registerCore(const std::shared_ptr<PlayerCore>& core)
 
 // ---- Command word (any thread)
 
-unsigned PlayerCore::command(int state)
-{
+unsigned PlayerCore::command(int state) {
     std::uint64_t word = m_word.load();
     std::uint64_t next;
     do
@@ -85,8 +80,7 @@ unsigned PlayerCore::command(int state)
     return unsigned(next >> 8);
 }
 
-bool PlayerCore::settle(unsigned seq, int from, int to)
-{
+bool PlayerCore::settle(unsigned seq, int from, int to) {
     std::uint64_t expected = (std::uint64_t(seq) << 8) | std::uint64_t(from);
     return m_word.compare_exchange_strong(expected, (std::uint64_t(seq) << 8) | std::uint64_t(to));
 }
@@ -95,12 +89,15 @@ bool PlayerCore::settle(unsigned seq, int from, int to)
 
 // A playback the user interface has since silenced (or replaced) is not
 // rendered, even before the worker has cleaned it up.
-bool PlayerCore::sounds() const { return (m_sounding || m_tail > 0) && current(m_playingSeq); }
+bool PlayerCore::sounds() const {
+    return (m_sounding || m_tail > 0) && current(m_playingSeq);
+}
 
-bool PlayerCore::busy() const { return sounds() || m_pending; }
+bool PlayerCore::busy() const {
+    return sounds() || m_pending;
+}
 
-bool PlayerCore::render(float* out, int frames)
-{
+bool PlayerCore::render(float* out, int frames) {
     if (!sounds())
         return false;
     if (m_sounding)
@@ -128,15 +125,15 @@ bool PlayerCore::render(float* out, int frames)
 // FluidSynth says "done" seconds after the music ends; the last pass
 // reaching the end of the longest track is the real end. The finished MIDI
 // player is only stopped here; the worker frees it.
-void PlayerCore::checkMidiEnd()
-{
+void PlayerCore::checkMidiEnd() {
     const int status = fluid_player_get_status(m_fluidPlayer);
     const int tick = fluid_player_get_current_tick(m_fluidPlayer);
     const int total = fluid_player_get_total_ticks(m_fluidPlayer);
     if (m_lastTick >= 0 && tick < m_lastTick)
         ++m_passes;
     m_lastTick = tick;
-    const bool ended = status == FLUID_PLAYER_DONE || (total > 0 && m_passes >= m_playCount - 1 && tick >= total);
+    const bool ended =
+        status == FLUID_PLAYER_DONE || (total > 0 && m_passes >= m_playCount - 1 && tick >= total);
     if (!ended)
         return;
     fluid_player_stop(m_fluidPlayer);
@@ -145,8 +142,7 @@ void PlayerCore::checkMidiEnd()
     settle(m_playingSeq, MediaPlayer::Playing, MediaPlayer::Stopped);
 }
 
-void PlayerCore::renderPcm(float* out, int frames)
-{
+void PlayerCore::renderPcm(float* out, int frames) {
     const std::vector<std::int16_t>& pcm = m_media->pcm;
     const long long length = m_media->frames;
     const long long end = length * m_playCount;
@@ -160,8 +156,8 @@ void PlayerCore::renderPcm(float* out, int frames)
             for (int i = 0; i < 2 * n; ++i)
                 out[2 * f + i] = float(from[i]) * scale;
         } else {
-            upsampleInto(pcm.data(), pcm.size() / 2, m_media->rate, kSampleRate, std::size_t(at), std::size_t(n),
-                         out + 2 * f, scale);
+            upsampleInto(pcm.data(), pcm.size() / 2, m_media->rate, kSampleRate, std::size_t(at),
+                         std::size_t(n), out + 2 * f, scale);
         }
         f += n;
         m_pcmPos += n;
@@ -176,8 +172,7 @@ void PlayerCore::renderPcm(float* out, int frames)
 
 // ---- Worker
 
-void PlayerCore::start(unsigned seq)
-{
+void PlayerCore::start(unsigned seq) {
     if (!current(seq))
         return; // silenced or replaced meanwhile
     m_tail = 0;
@@ -202,9 +197,8 @@ void PlayerCore::start(unsigned seq)
         // Every Play starts from the defaults, as the file expects.
         AudioOutput::instance().resetChannelsLocked(m_synth, m_media->presets);
         m_fluidPlayer = new_fluid_player(m_synth);
-        if (!m_fluidPlayer
-            || fluid_player_add_mem(m_fluidPlayer, m_media->midi.constData(), std::size_t(m_media->midi.size()))
-                   != FLUID_OK) {
+        if (!m_fluidPlayer || fluid_player_add_mem(m_fluidPlayer, m_media->midi.constData(),
+                                                   std::size_t(m_media->midi.size())) != FLUID_OK) {
             dropFluidPlayer();
             settle(seq, MediaPlayer::Playing, MediaPlayer::Stopped);
             return;
@@ -220,8 +214,7 @@ void PlayerCore::start(unsigned seq)
     m_sounding = true;
 }
 
-void PlayerCore::stop(bool letEffectsDie)
-{
+void PlayerCore::stop(bool letEffectsDie) {
     const bool wasSounding = m_sounding || m_tail > 0;
     dropFluidPlayer();
     if (m_synth)
@@ -233,14 +226,12 @@ void PlayerCore::stop(bool letEffectsDie)
         renderEffectsAway();
 }
 
-void PlayerCore::forgetFile()
-{
+void PlayerCore::forgetFile() {
     m_media.reset();
     m_loaded = false;
 }
 
-void PlayerCore::loaded(unsigned seq, std::shared_ptr<const Media> media)
-{
+void PlayerCore::loaded(unsigned seq, std::shared_ptr<const Media> media) {
     if (media && media->kind == Media::Midi)
         preload(media->presets);
     Lock g(renderLock);
@@ -253,8 +244,7 @@ void PlayerCore::loaded(unsigned seq, std::shared_ptr<const Media> media)
         start(m_pendingSeq);
 }
 
-void PlayerCore::synthMade(fluid_synth_t* synth)
-{
+void PlayerCore::synthMade(fluid_synth_t* synth) {
     std::shared_ptr<const Media> media;
     {
         Lock g(renderLock);
@@ -273,8 +263,7 @@ void PlayerCore::synthMade(fluid_synth_t* synth)
         start(m_pendingSeq);
 }
 
-void PlayerCore::preload(const std::set<Preset>& presets)
-{
+void PlayerCore::preload(const std::set<Preset>& presets) {
     fluid_synth_t* synth;
     {
         Lock g(renderLock);
@@ -283,8 +272,10 @@ void PlayerCore::preload(const std::set<Preset>& presets)
     if (!synth)
         return;
     std::vector<Preset> keep, release;
-    std::set_difference(presets.begin(), presets.end(), m_pinned.begin(), m_pinned.end(), std::back_inserter(keep));
-    std::set_difference(m_pinned.begin(), m_pinned.end(), presets.begin(), presets.end(), std::back_inserter(release));
+    std::set_difference(presets.begin(), presets.end(), m_pinned.begin(), m_pinned.end(),
+                        std::back_inserter(keep));
+    std::set_difference(m_pinned.begin(), m_pinned.end(), presets.begin(), presets.end(),
+                        std::back_inserter(release));
     if (!keep.empty())
         releaseIdleOthers();
     AudioOutput& output = AudioOutput::instance();
@@ -298,8 +289,7 @@ void PlayerCore::preload(const std::set<Preset>& presets)
 // Before more samples are read in, a player that is silent lets go of its
 // presets: the background tune's while the listening series plays its
 // anthems. It holds them again at its next Play, before it sounds.
-void PlayerCore::releaseIdleOthers()
-{
+void PlayerCore::releaseIdleOthers() {
     AudioOutput& output = AudioOutput::instance();
     for (const std::shared_ptr<PlayerCore>& other : allCores()) {
         if (other.get() == this || other->m_pinned.empty())
@@ -319,8 +309,7 @@ void PlayerCore::releaseIdleOthers()
 }
 
 // Reads the presets in on the worker, then starts.
-void PlayerCore::holdPresetsAgain()
-{
+void PlayerCore::holdPresetsAgain() {
     if (m_repinPosted)
         return;
     m_repinPosted = true;
@@ -348,8 +337,7 @@ void PlayerCore::holdPresetsAgain()
 // the worker has to do (a new file's loading first). The audio thread does
 // not render a synth that is not sounding, and only the worker starts one:
 // the pieces need the render lock only to look, not while they render.
-void PlayerCore::renderEffectsAway()
-{
+void PlayerCore::renderEffectsAway() {
     if (m_effectsPosted)
         return;
     m_effectsPosted = true;
@@ -357,8 +345,7 @@ void PlayerCore::renderEffectsAway()
     postEffectsPiece();
 }
 
-void PlayerCore::postEffectsPiece()
-{
+void PlayerCore::postEffectsPiece() {
     AudioOutput::instance().post([core = shared_from_this()] {
         std::vector<float> scratch(2 * kEffectsChunk);
         for (int piece = 0; piece < 8; ++piece) {
@@ -382,8 +369,7 @@ void PlayerCore::postEffectsPiece()
     });
 }
 
-void PlayerCore::dropFluidPlayer()
-{
+void PlayerCore::dropFluidPlayer() {
     if (!m_fluidPlayer)
         return;
     fluid_player_stop(m_fluidPlayer);

@@ -20,7 +20,7 @@ class PlayerCore;
 void registerCore(const std::shared_ptr<PlayerCore>& core);
 
 class PlayerCore : public Source, public std::enable_shared_from_this<PlayerCore> {
-public:
+  public:
     PlayerCore(int playCount, int volume);
     ~PlayerCore() override;
 
@@ -61,7 +61,7 @@ public:
     void synthMade(fluid_synth_t* synth) TS_EXCLUDES(renderLock);
     void forgetFile() TS_REQUIRES(renderLock);
 
-private:
+  private:
     void releaseIdleOthers() TS_EXCLUDES(renderLock);
     void holdPresetsAgain() TS_REQUIRES(renderLock);
     void renderEffectsAway() TS_REQUIRES(renderLock);

@@ -12,8 +12,7 @@ constexpr int kLobes = 4;
 constexpr int kTaps = 2 * kLobes;
 constexpr int kPhases = 512;
 
-double lanczos(double t)
-{
+double lanczos(double t) {
     if (t == 0)
         return 1;
     if (std::abs(t) >= kLobes)
@@ -25,8 +24,7 @@ double lanczos(double t)
 // Weights for a position `phase / kPhases` past an input sample, taps at
 // offsets -3 .. +4; each row sums to one, so a constant stays constant.
 using Tabel = std::array<std::array<float, kTaps>, kPhases + 1>;
-const Tabel& gewichten()
-{
+const Tabel& gewichten() {
     static const Tabel t = [] {
         Tabel w{};
         for (int p = 0; p <= kPhases; ++p) {
@@ -45,14 +43,14 @@ const Tabel& gewichten()
 // Float and 16-bit samples alike.
 template <class T>
 void upsample(const T* in, std::size_t frames, int fromRate, int toRate, std::size_t first, std::size_t count,
-              float* out, float scale)
-{
+              float* out, float scale) {
     const Tabel& w = gewichten();
     for (std::size_t j = first; j < first + count; ++j) {
         // Exact integer arithmetic for the position, so long files do not drift.
         const unsigned long long teller = (unsigned long long)j * unsigned(fromRate);
         const std::size_t i0 = std::size_t(teller / unsigned(toRate));
-        const int fase = int(((teller % unsigned(toRate)) * kPhases + unsigned(toRate) / 2) / unsigned(toRate));
+        const int fase =
+            int(((teller % unsigned(toRate)) * kPhases + unsigned(toRate) / 2) / unsigned(toRate));
         const std::array<float, kTaps>& g = w[std::size_t(fase)];
         // Taps at input frames i0 - 3 .. i0 + 4.
         float l = 0, r = 0;
@@ -78,27 +76,23 @@ void upsample(const T* in, std::size_t frames, int fromRate, int toRate, std::si
 
 } // namespace
 
-std::size_t upsampledFrames(std::size_t frames, int fromRate, int toRate)
-{
+std::size_t upsampledFrames(std::size_t frames, int fromRate, int toRate) {
     if (frames == 0 || fromRate <= 0 || toRate <= 0)
         return 0;
     return std::size_t((long double)frames * toRate / fromRate + 0.5L);
 }
 
 void upsampleInto(const float* in, std::size_t frames, int fromRate, int toRate, std::size_t first,
-                  std::size_t count, float* out, float scale)
-{
+                  std::size_t count, float* out, float scale) {
     upsample(in, frames, fromRate, toRate, first, count, out, scale);
 }
 
 void upsampleInto(const std::int16_t* in, std::size_t frames, int fromRate, int toRate, std::size_t first,
-                  std::size_t count, float* out, float scale)
-{
+                  std::size_t count, float* out, float scale) {
     upsample(in, frames, fromRate, toRate, first, count, out, scale);
 }
 
-std::vector<float> upsampleStereo(const std::vector<float>& in, int fromRate, int toRate)
-{
+std::vector<float> upsampleStereo(const std::vector<float>& in, int fromRate, int toRate) {
     const std::size_t frames = in.size() / 2;
     std::vector<float> out(upsampledFrames(frames, fromRate, toRate) * 2);
     upsample(in.data(), frames, fromRate, toRate, 0, out.size() / 2, out.data(), 1.0f);

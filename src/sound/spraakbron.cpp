@@ -7,8 +7,7 @@
 
 namespace sound {
 
-bool SpraakBron::schrijf(const float* stereo, int frames, std::uint32_t beurt)
-{
+bool SpraakBron::schrijf(const float* stereo, int frames, std::uint32_t beurt) {
     const std::uint32_t w = m_schrijf.load(std::memory_order_relaxed);
     if (w - m_lees.load(std::memory_order_acquire) >= kBlokken)
         return false;
@@ -20,23 +19,21 @@ bool SpraakBron::schrijf(const float* stereo, int frames, std::uint32_t beurt)
     return true;
 }
 
-bool SpraakBron::heeftWachtend() const
-{
+bool SpraakBron::heeftWachtend() const {
     const std::uint32_t nu = beurt();
-    for (std::uint32_t r = m_lees.load(std::memory_order_acquire), w = m_schrijf.load(std::memory_order_acquire);
+    for (std::uint32_t r = m_lees.load(std::memory_order_acquire),
+                       w = m_schrijf.load(std::memory_order_acquire);
          r != w; ++r)
         if (m_ring[r % kBlokken].beurt == nu)
             return true;
     return false;
 }
 
-bool SpraakBron::busy() const
-{
+bool SpraakBron::busy() const {
     return m_bezig.load(std::memory_order_acquire) || heeftWachtend();
 }
 
-bool SpraakBron::render(float* stereo, int frames)
-{
+bool SpraakBron::render(float* stereo, int frames) {
     const std::uint32_t nu = beurt();
     if (nu != m_laatsteBeurt) {
         // Speech cut off mid-word would click: its last sample is faded out.

@@ -12,9 +12,9 @@
 namespace sound {
 
 class SpraakBron : public Source {
-public:
+  public:
     static constexpr int kBlokFrames = 2048;
-    static constexpr int kBlokken = 96; // about 4 s of speech ahead of the output
+    static constexpr int kBlokken = 96;   // about 4 s of speech ahead of the output
     static constexpr int kUitfaden = 240; // 5 ms
 
     // Speech thread: a block of stereo frames (at most kBlokFrames) of speech
@@ -38,7 +38,7 @@ public:
     bool busy() const TS_REQUIRES(renderLock) override;
     bool ducks() const override { return true; }
 
-private:
+  private:
     struct Blok {
         std::array<float, kBlokFrames * 2> data;
         int frames = 0;
@@ -53,7 +53,7 @@ private:
     std::atomic<long long> m_gespeeld{0};
     std::atomic<std::int64_t> m_eersteKlank{0};
     std::uint32_t m_laatsteBeurt = 0; // audio thread: turn of the last block played
-    float m_staart[2] = {0, 0};        // audio thread: the last frame it gave, faded out when cut off
+    float m_staart[2] = {0, 0};       // audio thread: the last frame it gave, faded out when cut off
     bool m_uitfaden = false;
 };
 

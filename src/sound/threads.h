@@ -22,23 +22,23 @@
 namespace sound {
 
 class TS_CAPABILITY("mutex") Mutex {
-public:
+  public:
     void lock() TS_ACQUIRE() { m_mutex.lock(); }
     void unlock() TS_RELEASE() { m_mutex.unlock(); }
     bool try_lock() TS_TRY_ACQUIRE(true) { return m_mutex.try_lock(); }
 
-private:
+  private:
     std::mutex m_mutex;
 };
 
 class TS_SCOPED Lock {
-public:
+  public:
     explicit Lock(Mutex& mutex) TS_ACQUIRE(mutex) : m_mutex(mutex) { mutex.lock(); }
     ~Lock() TS_RELEASE() { m_mutex.unlock(); }
     Lock(const Lock&) = delete;
     Lock& operator=(const Lock&) = delete;
 
-private:
+  private:
     Mutex& m_mutex;
 };
 

@@ -16,10 +16,10 @@ struct Opdracht {
     bool gestopt;
 };
 
-int terugroep(short* samples, int count, espeak_EVENT* events)
-{
+int terugroep(short* samples, int count, espeak_EVENT* events) {
     auto* o = static_cast<Opdracht*>(events ? events->user_data : nullptr);
-    if (!o || o->gestopt) return 1;
+    if (!o || o->gestopt)
+        return 1;
     if (samples && count > 0 && !o->deel(samples, count, o->context)) {
         o->gestopt = true;
         return 1;
@@ -28,26 +28,24 @@ int terugroep(short* samples, int count, espeak_EVENT* events)
 }
 
 class EspeakMotor : public SpraakMotor {
-public:
+  public:
     explicit EspeakMotor(int rate) : m_rate(rate) {}
     ~EspeakMotor() override { espeak_Terminate(); }
     int sampleRate() const override { return m_rate; }
-    bool zeg(const char* utf8, Deel deel, void* context) override
-    {
+    bool zeg(const char* utf8, Deel deel, void* context) override {
         Opdracht o{deel, context, false};
         const espeak_ERROR e = espeak_Synth(utf8, std::strlen(utf8) + 1, 0, POS_CHARACTER, 0,
                                             espeakCHARS_UTF8 | espeakPHONEMES, nullptr, &o);
         return e == EE_OK;
     }
 
-private:
+  private:
     int m_rate;
 };
 
 } // namespace
 
-extern "C" SpraakMotor* sonorijn_maak_spraakmotor(char* waarom, int waaromLengte)
-{
+extern "C" SpraakMotor* sonorijn_maak_spraakmotor(char* waarom, int waaromLengte) {
     // Pieces of 40 ms: the first words sound while the rest of the sentence is made.
     const int rate = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 40, nullptr, 0);
     if (rate <= 0) {

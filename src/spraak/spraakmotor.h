@@ -8,7 +8,7 @@
 #include <vector>
 
 class SpraakMotor {
-public:
+  public:
     virtual ~SpraakMotor() = default;
     // Samples per second of what zeg() delivers (mono).
     virtual int sampleRate() const = 0;

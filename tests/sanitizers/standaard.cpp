@@ -23,5 +23,4 @@ const char* __lsan_default_options() {
 const char* __ubsan_default_options() {
     return "halt_on_error=1:print_stacktrace=1:suppressions=" SONORIJN_SANITIZERS "/ubsan.supp";
 }
-
 }

@@ -8,7 +8,7 @@
 #include <QtGlobal>
 
 class LogVanger {
-public:
+  public:
     LogVanger() {
         s_actief = this;
         m_vorige = qInstallMessageHandler(&LogVanger::vang);
@@ -28,10 +28,11 @@ public:
     // Lines of a warning or worse that contain `deel`.
     QStringList met(const QString& deel) const { return waarschuwingen().filter(deel); }
 
-private:
+  private:
     static void vang(QtMsgType type, const QMessageLogContext&, const QString& tekst) {
         LogVanger* v = s_actief;
-        if (!v || type == QtDebugMsg || type == QtInfoMsg) return;
+        if (!v || type == QtDebugMsg || type == QtInfoMsg)
+            return;
         QMutexLocker g(&v->m_lock);
         v->m_waarschuwingen << tekst;
     }

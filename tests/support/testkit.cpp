@@ -26,16 +26,21 @@ void flush() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-Screen* scherm(ScreenId id) { return ScreenHost::instance().current(id); }
+Screen* scherm(ScreenId id) {
+    return ScreenHost::instance().current(id);
+}
 
 bool klik(QWidget* w) {
-    if (!w || !w->isVisible() || !w->isEnabled()) return false;
+    if (!w || !w->isVisible() || !w->isEnabled())
+        return false;
     QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
     flush();
     return true;
 }
 
-bool klik(ScreenId id, const QString& name) { return klik(control(id, name)); }
+bool klik(ScreenId id, const QString& name) {
+    return klik(control(id, name));
+}
 
 void tik(QTimer* t) {
     QVERIFY(t);
@@ -56,13 +61,19 @@ bool zichtbaar(ScreenId id) {
 
 QString tekstVan(ScreenId id, const QString& name) {
     Screen* s = scherm(id);
-    if (!s) return QStringLiteral("<geen scherm>");
+    if (!s)
+        return QStringLiteral("<geen scherm>");
     QObject* o = s->findChild<QObject*>(name);
-    if (auto* c = qobject_cast<Caption*>(o)) return c->text();
-    if (auto* b = qobject_cast<QAbstractButton*>(o)) return b->text();
-    if (auto* l = qobject_cast<QLineEdit*>(o)) return l->text();
-    if (auto* t = qobject_cast<TextBox*>(o)) return t->text();
-    if (auto* st = qobject_cast<StateText*>(o)) return st->text();
+    if (auto* c = qobject_cast<Caption*>(o))
+        return c->text();
+    if (auto* b = qobject_cast<QAbstractButton*>(o))
+        return b->text();
+    if (auto* l = qobject_cast<QLineEdit*>(o))
+        return l->text();
+    if (auto* t = qobject_cast<TextBox*>(o))
+        return t->text();
+    if (auto* st = qobject_cast<StateText*>(o))
+        return st->text();
     return QStringLiteral("<geen control %1>").arg(name);
 }
 
@@ -78,11 +89,14 @@ int elkScherm(const std::function<void(ScreenId, Screen*)>& doe) {
     int geopend = 0;
     for (int i = 0; i < kScreenCount && !QTest::currentTestFailed(); ++i) {
         const ScreenId id = ScreenId(i);
-        if (!host.isAvailable(id)) continue;
+        if (!host.isAvailable(id))
+            continue;
         reset();
-        if (id != ScreenId::frmStart && id != ScreenId::frmIntro) host.loadHidden(ScreenId::frmStart);
+        if (id != ScreenId::frmStart && id != ScreenId::frmIntro)
+            host.loadHidden(ScreenId::frmStart);
         Screen* s = host.open(id);
-        if (!QTest::qVerify(s != nullptr, "host.open", qPrintable(screenName(id)), __FILE__, __LINE__)) break;
+        if (!QTest::qVerify(s != nullptr, "host.open", qPrintable(screenName(id)), __FILE__, __LINE__))
+            break;
         ++geopend;
         doe(id, s);
     }

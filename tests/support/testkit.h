@@ -11,25 +11,27 @@
 
 // Message boxes answered from a script; every box shown is logged.
 class FakeDialogs : public Dialogs {
-public:
+  public:
     struct Shown {
         QString titel, tekst;
         bool jaNee;
     };
     std::deque<bool> antwoorden; // answers for Yes/No boxes, in order (true = Ja)
     std::vector<Shown> getoond;
-    std::function<void()> bijOk;  // runs while an OK box is "open"
+    std::function<void()> bijOk; // runs while an OK box is "open"
 
     bool jaNee(QWidget*, const QString& titel, const QString& tekst) override {
         getoond.push_back({titel, tekst, true});
-        if (antwoorden.empty()) return false;
+        if (antwoorden.empty())
+            return false;
         const bool a = antwoorden.front();
         antwoorden.pop_front();
         return a;
     }
     void ok(QWidget*, const QString& titel, const QString& tekst) override {
         getoond.push_back({titel, tekst, false});
-        if (bijOk) bijOk();
+        if (bijOk)
+            bijOk();
     }
 };
 

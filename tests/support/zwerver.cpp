@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "zwerver.h"
-#include "testkit.h"
 #include "app/screen.h"
 #include "app/screenhost.h"
 #include "app/sharedstate.h"
 #include "app/widgets.h"
 #include "quiz/oefening.h"
 #include "results/scoreregistry.h"
+#include "testkit.h"
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QInputMethodEvent>
@@ -27,7 +27,8 @@ constexpr int kActies = 20; // actions kept for a report
 using testkit::flush;
 
 QString naam(const QObject* o) {
-    if (!o) return QStringLiteral("-");
+    if (!o)
+        return QStringLiteral("-");
     return o->objectName().isEmpty() ? QString::fromLatin1(o->metaObject()->className()) : o->objectName();
 }
 
@@ -39,15 +40,18 @@ QString kort(QString tekst) {
 QList<Screen*> levendeSchermen() {
     QList<Screen*> l;
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* s = qobject_cast<Screen*>(w)) l << s;
+        if (auto* s = qobject_cast<Screen*>(w))
+            l << s;
     return l;
 }
 
 Screen* voorsteScherm() {
     Screen* voor = nullptr;
     for (Screen* s : levendeSchermen()) {
-        if (!s->isVisible()) continue;
-        if (voor) return nullptr; // more than one: controleer() reports it
+        if (!s->isVisible())
+            continue;
+        if (voor)
+            return nullptr; // more than one: controleer() reports it
         voor = s;
     }
     return voor;
@@ -71,14 +75,18 @@ bool leesGetal(const QString& tekst, int& waarde, bool leegMag = false) {
 }
 
 bool klikbaar(QWidget* w) {
-    if (auto* c = qobject_cast<Caption*>(w)) return c->isKlikbaar();
-    if (auto* p = qobject_cast<Picture*>(w)) return p->isKlikbaar();
+    if (auto* c = qobject_cast<Caption*>(w))
+        return c->isKlikbaar();
+    if (auto* p = qobject_cast<Picture*>(w))
+        return p->isKlikbaar();
     return qobject_cast<QAbstractButton*>(w) || qobject_cast<QAbstractItemView*>(w);
 }
 
 bool bewerkbaar(QWidget* w) {
-    if (auto* l = qobject_cast<QLineEdit*>(w)) return !l->isReadOnly();
-    if (auto* t = qobject_cast<QPlainTextEdit*>(w)) return !t->isReadOnly();
+    if (auto* l = qobject_cast<QLineEdit*>(w))
+        return !l->isReadOnly();
+    if (auto* t = qobject_cast<QPlainTextEdit*>(w))
+        return !t->isReadOnly();
     return false;
 }
 
@@ -100,12 +108,13 @@ const QString kTekens = QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGCDE0123
 
 // Message boxes answered at random, within the step that shows them.
 class Zwerver::Berichten : public Dialogs {
-public:
+  public:
     explicit Berichten(Zwerver& z) : m_z(z) {}
     bool jaNee(QWidget*, const QString&, const QString& tekst) override {
         ++m_z.m_berichten;
         const bool ja = m_z.kans(50);
-        m_z.log(QStringLiteral("bericht \"%1\" -> %2").arg(kort(tekst), ja ? QStringLiteral("Ja") : QStringLiteral("Nee")));
+        m_z.log(QStringLiteral("bericht \"%1\" -> %2")
+                    .arg(kort(tekst), ja ? QStringLiteral("Ja") : QStringLiteral("Nee")));
         return ja;
     }
     void ok(QWidget*, const QString&, const QString& tekst) override {
@@ -113,12 +122,13 @@ public:
         m_z.log(QStringLiteral("bericht \"%1\" -> OK").arg(kort(tekst)));
     }
 
-private:
+  private:
     Zwerver& m_z;
 };
 
 Zwerver::Zwerver(quint32 zaad)
-    : m_zaad(zaad), m_toestand(0x9E3779B97F4A7C15ULL ^ zaad), m_dialogs(new Berichten(*this)), m_binnen(new QTimer) {
+    : m_zaad(zaad), m_toestand(0x9E3779B97F4A7C15ULL ^ zaad), m_dialogs(new Berichten(*this)),
+      m_binnen(new QTimer) {
     m_binnen->setSingleShot(true);
     m_binnen->setInterval(0);
     QObject::connect(m_binnen, &QTimer::timeout, [this] { binnenActie(); });
@@ -162,8 +172,10 @@ void Zwerver::log(const QString& actie) {
     m_acties.push_back(QStringLiteral("%1: %2").arg(m_stap).arg(actie));
     // Every action as it happens, for a walk that hangs rather than fails.
     static const bool spoor = qEnvironmentVariableIsSet("SONORIJN_ZWERVER_SPOOR");
-    if (spoor) std::fprintf(stderr, "zwerver %s\n", qPrintable(m_acties.back()));
-    while (m_acties.size() > kActies) m_acties.pop_front();
+    if (spoor)
+        std::fprintf(stderr, "zwerver %s\n", qPrintable(m_acties.back()));
+    while (m_acties.size() > kActies)
+        m_acties.pop_front();
 }
 
 bool Zwerver::fout(const QString& wat) {
@@ -173,31 +185,38 @@ bool Zwerver::fout(const QString& wat) {
 
 QString Zwerver::rapport() const {
     QString r = QStringLiteral("zaad %1, stap %2: %3\nlaatste acties:\n").arg(m_zaad).arg(m_stap).arg(m_fout);
-    for (const QString& a : m_acties) r += QStringLiteral("  ") + a + u'\n';
+    for (const QString& a : m_acties)
+        r += QStringLiteral("  ") + a + u'\n';
     return r;
 }
 
 QStringList Zwerver::nietBereikt() const {
     QStringList l;
     for (int i = 0; i < kScreenCount; ++i)
-        if (!m_bereikt.count(ScreenId(i))) l << screenName(ScreenId(i));
+        if (!m_bereikt.count(ScreenId(i)))
+            l << screenName(ScreenId(i));
     return l;
 }
 
 bool Zwerver::loop(int stappen) {
-    if (m_stap == 0 && !controleer()) return false;
+    if (m_stap == 0 && !controleer())
+        return false;
     for (int i = 0; i < stappen; ++i)
-        if (!stap()) return false;
+        if (!stap())
+            return false;
     return true;
 }
 
 QWidget* Zwerver::kiesGewogen(const std::vector<Kandidaat>& k) {
     int totaal = 0;
-    for (const Kandidaat& c : k) totaal += c.gewicht;
-    if (totaal <= 0) return nullptr;
+    for (const Kandidaat& c : k)
+        totaal += c.gewicht;
+    if (totaal <= 0)
+        return nullptr;
     int r = kies(totaal);
     for (const Kandidaat& c : k) {
-        if (r < c.gewicht) return c.w;
+        if (r < c.gewicht)
+            return c.w;
         r -= c.gewicht;
     }
     return nullptr;
@@ -214,8 +233,10 @@ QPoint Zwerver::puntIn(const QWidget* w) {
 // double click is two clicks close together in time.
 void Zwerver::muis(QEvent::Type soort, Qt::MouseButton knop, QPoint globaal) {
     QWidget* doel = QApplication::activePopupWidget();
-    if (!doel) doel = voorsteScherm();
-    if (!doel || !doel->windowHandle()) return;
+    if (!doel)
+        doel = voorsteScherm();
+    if (!doel || !doel->windowHandle())
+        return;
     QWindow* venster = doel->windowHandle();
     if (soort == QEvent::MouseButtonPress) {
         // Well apart from the last click, unless this press makes a double click.
@@ -223,7 +244,8 @@ void Zwerver::muis(QEvent::Type soort, Qt::MouseButton knop, QPoint globaal) {
         m_knoppen |= knop;
     } else {
         m_tijd += 10;
-        if (soort == QEvent::MouseButtonRelease) m_knoppen &= ~knop;
+        if (soort == QEvent::MouseButtonRelease)
+            m_knoppen &= ~knop;
     }
     qt_handleMouseEvent(venster, venster->mapFromGlobal(globaal), globaal, m_knoppen,
                         soort == QEvent::MouseMove ? Qt::NoButton : knop, soort, Qt::NoModifier, int(m_tijd));
@@ -236,8 +258,10 @@ void Zwerver::muis(QEvent::Type soort, Qt::MouseButton knop, QPoint globaal) {
 // as the window system queues it while the program is still busy.
 void Zwerver::zetKlaar(QWindow* venster, QEvent::Type soort, Qt::MouseButton knop, QPoint globaal, int na) {
     m_tijd += na;
-    if (soort == QEvent::MouseButtonPress || soort == QEvent::MouseButtonDblClick) m_knoppen |= knop;
-    else if (soort == QEvent::MouseButtonRelease) m_knoppen &= ~knop;
+    if (soort == QEvent::MouseButtonPress || soort == QEvent::MouseButtonDblClick)
+        m_knoppen |= knop;
+    else if (soort == QEvent::MouseButtonRelease)
+        m_knoppen &= ~knop;
     const QPointF lokaal = venster->mapFromGlobal(globaal);
     auto* e = new QMouseEvent(soort, lokaal, lokaal, globaal, knop, m_knoppen, Qt::NoModifier);
     e->setTimestamp(quint64(m_tijd));
@@ -249,7 +273,8 @@ void Zwerver::klikOp(Qt::MouseButton knop, QPoint globaal, bool dubbel) {
     m_dubbel = false;
     muis(QEvent::MouseButtonPress, knop, globaal);
     muis(QEvent::MouseButtonRelease, knop, globaal);
-    if (!dubbel) return;
+    if (!dubbel)
+        return;
     m_dubbel = true;
     muis(QEvent::MouseButtonPress, knop, globaal);
     m_dubbel = false;
@@ -260,7 +285,8 @@ void Zwerver::klikOp(Qt::MouseButton knop, QPoint globaal, bool dubbel) {
 // walk however fast the machine is.
 void Zwerver::wapenTimers(Screen* s) {
     for (QTimer* t : s->findChildren<QTimer*>(Qt::FindDirectChildrenOnly)) {
-        if (!t->isActive()) continue;
+        if (!t->isActive())
+            continue;
         t->stop();
         t->setProperty("zwerver", true);
     }
@@ -276,16 +302,23 @@ bool Zwerver::stap() {
         menu();
     } else {
         const QList<QTimer*> alle = s->findChildren<QTimer*>();
-        const bool timers =
-            std::any_of(alle.cbegin(), alle.cend(), [](QTimer* t) { return t->property("zwerver").toBool(); });
+        const bool timers = std::any_of(alle.cbegin(), alle.cend(),
+                                        [](QTimer* t) { return t->property("zwerver").toBool(); });
         const int r = kies(100);
-        if (r < 55) klik(s);
-        else if (r < 70) sleep(s);
-        else if (r < 82) typ(s);
-        else if (r < 93) toets(s);
-        else if (r < 94) sneltoets(s); // rare: each waits for its button's delayed click
-        else if (timers) tik(s);
-        else klik(s);
+        if (r < 55)
+            klik(s);
+        else if (r < 70)
+            sleep(s);
+        else if (r < 82)
+            typ(s);
+        else if (r < 93)
+            toets(s);
+        else if (r < 94)
+            sneltoets(s); // rare: each waits for its button's delayed click
+        else if (timers)
+            tik(s);
+        else
+            klik(s);
     }
     flush();
     m_inActie = false;
@@ -295,7 +328,8 @@ bool Zwerver::stap() {
         ++m_rondes;
         flush();
         const QList<Screen*> over = levendeSchermen();
-        if (!over.isEmpty()) return fout(QStringLiteral("na het einde leeft %1 nog").arg(naam(over.first())));
+        if (!over.isEmpty())
+            return fout(QStringLiteral("na het einde leeft %1 nog").arg(naam(over.first())));
         log(QStringLiteral("einde van het programma: opnieuw vanaf het begin"));
         begin();
     }
@@ -304,7 +338,8 @@ bool Zwerver::stap() {
 
 void Zwerver::klik(Screen* s) {
     std::vector<Kandidaat> k;
-    for (QWidget* w : controlsVan(s)) k.push_back({w, klikbaar(w) ? 6 : bewerkbaar(w) ? 3 : 1});
+    for (QWidget* w : controlsVan(s))
+        k.push_back({w, klikbaar(w) ? 6 : bewerkbaar(w) ? 3 : 1});
     QWidget* w = kiesGewogen(k);
     const QPoint p = puntIn(w ? w : s);
     const int r = kies(100);
@@ -316,16 +351,19 @@ void Zwerver::klik(Screen* s) {
     const int klikken = soort >= 8 && soort < 14 ? 2 + kies(5) : 1;
     log(QStringLiteral("%1: %2%3 op %4 (%5,%6)")
             .arg(naam(s),
-                 dubbel ? QStringLiteral("dubbelklik")
+                 dubbel        ? QStringLiteral("dubbelklik")
                  : klikken > 1 ? QStringLiteral("%1 klikken").arg(klikken)
-                                : QStringLiteral("klik"),
-                 knop == Qt::LeftButton ? QString() : knop == Qt::RightButton ? QStringLiteral(" rechts") : QStringLiteral(" midden"),
+                               : QStringLiteral("klik"),
+                 knop == Qt::LeftButton    ? QString()
+                 : knop == Qt::RightButton ? QStringLiteral(" rechts")
+                                           : QStringLiteral(" midden"),
                  naam(w))
             .arg(p.x())
             .arg(p.y()));
     // All of it for the window in front now, whatever the first click does to it.
     QWindow* venster = s->windowHandle();
-    if (!venster) return;
+    if (!venster)
+        return;
     zetKlaar(venster, QEvent::MouseButtonPress, knop, p, 1000);
     zetKlaar(venster, QEvent::MouseButtonRelease, knop, p, 60);
     if (dubbel) {
@@ -342,7 +380,8 @@ void Zwerver::klik(Screen* s) {
 
 void Zwerver::sleep(Screen* s) {
     const std::vector<QWidget*> c = controlsVan(s);
-    if (c.empty()) return klik(s);
+    if (c.empty())
+        return klik(s);
     QWidget* van = c[size_t(kies(int(c.size())))];
     QWidget* naar = kans(70) ? c[size_t(kies(int(c.size())))] : s;
     const QPoint begin = puntIn(van);
@@ -366,24 +405,30 @@ void Zwerver::sleep(Screen* s) {
 void Zwerver::typ(Screen* s) {
     std::vector<Kandidaat> k;
     for (QWidget* w : controlsVan(s))
-        if (bewerkbaar(w) || qobject_cast<QAbstractItemView*>(w)) k.push_back({w, 1});
+        if (bewerkbaar(w) || qobject_cast<QAbstractItemView*>(w))
+            k.push_back({w, 1});
     QWidget* w = kiesGewogen(k);
-    if (!w) return toets(s);
+    if (!w)
+        return toets(s);
     // Into the box as a child would: a click, then the keys.
     klikOp(Qt::LeftButton, puntIn(w));
     const int lengte = kans(10) ? 16 + kies(30) : 1 + kies(8);
     QString tekst;
     for (int i = 0; i < lengte; ++i) {
-        if (kans(3)) tekst += QString::fromUtf8("\xF0\x9F\x8E\xB5"); // a musical note, outside one UTF-16 unit
-        else tekst += kTekens.at(kies(int(kTekens.size())));
+        if (kans(3))
+            tekst += QString::fromUtf8("\xF0\x9F\x8E\xB5"); // a musical note, outside one UTF-16 unit
+        else
+            tekst += kTekens.at(kies(int(kTekens.size())));
     }
     log(QStringLiteral("%1: typ \"%2\" in %3").arg(naam(s), tekst, naam(w)));
     // Typed into what has the focus now, which the click may have changed.
     int i = 0;
     while (i < tekst.size()) {
         QWidget* doel = QApplication::focusWidget();
-        if (!doel || doel->window() != voorsteScherm()) doel = voorsteScherm();
-        if (!doel || QApplication::activePopupWidget()) break;
+        if (!doel || doel->window() != voorsteScherm())
+            doel = voorsteScherm();
+        if (!doel || QApplication::activePopupWidget())
+            break;
         const QChar c = tekst.at(i);
         if (c.isHighSurrogate() && i + 1 < tekst.size()) {
             // Outside Latin-1 there is no key: it comes as an input method's text.
@@ -411,13 +456,14 @@ void Zwerver::typ(Screen* s) {
 }
 
 void Zwerver::toets(Screen* s) {
-    static const Qt::Key toetsen[] = {Qt::Key_Tab,      Qt::Key_Backtab, Qt::Key_Return, Qt::Key_Enter,  Qt::Key_Escape,
-                                      Qt::Key_Space,    Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Left, Qt::Key_Right,
-                                      Qt::Key_Up,       Qt::Key_Down,    Qt::Key_Home,   Qt::Key_End,    Qt::Key_PageUp,
-                                      Qt::Key_PageDown, Qt::Key_Menu,    Qt::Key_F1};
+    static const Qt::Key toetsen[] = {
+        Qt::Key_Tab,       Qt::Key_Backtab, Qt::Key_Return, Qt::Key_Enter,    Qt::Key_Escape, Qt::Key_Space,
+        Qt::Key_Backspace, Qt::Key_Delete,  Qt::Key_Left,   Qt::Key_Right,    Qt::Key_Up,     Qt::Key_Down,
+        Qt::Key_Home,      Qt::Key_End,     Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Menu,   Qt::Key_F1};
     static const Qt::Key metCtrl[] = {Qt::Key_A, Qt::Key_C, Qt::Key_V, Qt::Key_X, Qt::Key_Z, Qt::Key_Y};
     QWidget* doel = QApplication::focusWidget();
-    if (!doel || doel->window() != s) doel = s;
+    if (!doel || doel->window() != s)
+        doel = s;
     Qt::Key toets;
     Qt::KeyboardModifiers mod = Qt::NoModifier;
     if (kans(15)) {
@@ -425,10 +471,14 @@ void Zwerver::toets(Screen* s) {
         mod = Qt::ControlModifier;
     } else {
         toets = toetsen[kies(int(std::size(toetsen)))];
-        if (kans(10)) mod = Qt::ShiftModifier;
+        if (kans(10))
+            mod = Qt::ShiftModifier;
     }
     log(QStringLiteral("%1: toets %2%3 op %4")
-            .arg(naam(s), mod == Qt::ControlModifier ? QStringLiteral("Ctrl+") : mod == Qt::ShiftModifier ? QStringLiteral("Shift+") : QString(),
+            .arg(naam(s),
+                 mod == Qt::ControlModifier ? QStringLiteral("Ctrl+")
+                 : mod == Qt::ShiftModifier ? QStringLiteral("Shift+")
+                                            : QString(),
                  QKeySequence(toets).toString(), naam(doel)));
     QTest::keyClick(doel, toets, mod);
     m_gebeurtenissen += 2;
@@ -439,12 +489,15 @@ void Zwerver::sneltoets(Screen* s) {
     QString letters;
     for (QAbstractButton* b : s->findChildren<QAbstractButton*>()) {
         const qsizetype amp = b->text().indexOf(u'&');
-        if (b->isVisible() && amp >= 0 && amp + 1 < b->text().size()) letters += b->text().at(amp + 1).toLower();
+        if (b->isVisible() && amp >= 0 && amp + 1 < b->text().size())
+            letters += b->text().at(amp + 1).toLower();
     }
-    if (letters.isEmpty() || kans(20)) letters = QStringLiteral("abcdefghijklmnopqrstuvwxyz");
+    if (letters.isEmpty() || kans(20))
+        letters = QStringLiteral("abcdefghijklmnopqrstuvwxyz");
     const char letter = char(letters.at(kies(int(letters.size()))).toLatin1());
     QWidget* doel = QApplication::focusWidget();
-    if (!doel || doel->window() != s) doel = s;
+    if (!doel || doel->window() != s)
+        doel = s;
     log(QStringLiteral("%1: Alt+%2").arg(naam(s)).arg(QChar::fromLatin1(letter).toUpper()));
     QTest::keyClick(doel, letter, Qt::AltModifier);
     m_gebeurtenissen += 2;
@@ -454,7 +507,8 @@ void Zwerver::sneltoets(Screen* s) {
         [] {
             for (QWidget* w : QApplication::topLevelWidgets())
                 for (QAbstractButton* b : w->findChildren<QAbstractButton*>())
-                    if (b->isDown()) return false;
+                    if (b->isDown())
+                        return false;
             return true;
         },
         2000);
@@ -463,7 +517,8 @@ void Zwerver::sneltoets(Screen* s) {
 void Zwerver::tik(Screen* s) {
     std::vector<QTimer*> t;
     for (QTimer* timer : s->findChildren<QTimer*>())
-        if (timer->property("zwerver").toBool()) t.push_back(timer);
+        if (timer->property("zwerver").toBool())
+            t.push_back(timer);
     QTimer* timer = t[size_t(kies(int(t.size())))];
     log(QStringLiteral("%1: tik %2").arg(naam(s), naam(timer)));
     QMetaObject::invokeMethod(timer, "timeout");
@@ -473,8 +528,10 @@ void Zwerver::tik(Screen* s) {
 // program's own (a menu that waits for its choice), or by the walker's own
 // waiting. A waiting menu gets its choice; otherwise look again later.
 void Zwerver::binnenActie() {
-    if (!m_inActie) return;
-    if (QApplication::activePopupWidget()) menu();
+    if (!m_inActie)
+        return;
+    if (QApplication::activePopupWidget())
+        menu();
     m_binnen->start();
 }
 
@@ -512,7 +569,9 @@ bool Zwerver::controleer() {
         }
     }
     if (zichtbaar.size() != 1)
-        return fout(QStringLiteral("%1 schermen zichtbaar in plaats van 1: %2").arg(zichtbaar.size()).arg(zichtbaar.join(u' ')));
+        return fout(QStringLiteral("%1 schermen zichtbaar in plaats van 1: %2")
+                        .arg(zichtbaar.size())
+                        .arg(zichtbaar.join(u' ')));
     if (QWidget* modaal = QApplication::activeModalWidget())
         return fout(QStringLiteral("een venster %1 wacht op een antwoord").arg(naam(modaal)));
     m_bereikt.insert(voor->screenId());
@@ -531,18 +590,24 @@ bool Zwerver::controleer() {
         // The totals, once shown: points within the maximum of the scored exercises.
         for (int r = 1; r <= 3; ++r) {
             int punten = 0, maximum = 0, hoogste = 0;
-            for (int k = 1; k <= 6; ++k) hoogste += ScoreRegistry::maximum((r - 1) * 6 + k);
+            for (int k = 1; k <= 6; ++k)
+                hoogste += ScoreRegistry::maximum((r - 1) * 6 + k);
             const QString tp = testkit::tekstVan(ScreenId::frmScore, QStringLiteral("txtT%1").arg(r));
             const QString tm = testkit::tekstVan(ScreenId::frmScore, QStringLiteral("txtT%1B").arg(r));
-            if (!leesGetal(tp, punten) || !leesGetal(tm, maximum) || punten < 0 || punten > maximum || maximum > hoogste)
-                return fout(QStringLiteral("reeks %1 van de resultaten: %2 op %3 (hoogstens %4)").arg(r).arg(tp, tm).arg(hoogste));
+            if (!leesGetal(tp, punten) || !leesGetal(tm, maximum) || punten < 0 || punten > maximum ||
+                maximum > hoogste)
+                return fout(QStringLiteral("reeks %1 van de resultaten: %2 op %3 (hoogstens %4)")
+                                .arg(r)
+                                .arg(tp, tm)
+                                .arg(hoogste));
         }
     }
     // Every exercise screen (each live one is current, as checked above):
     // 0 <= right <= answered <= the exercise's maximum.
     for (Screen* s : levend) {
         const int slot = slotVan(s->screenId());
-        if (!slot) continue;
+        if (!slot)
+            continue;
         const QString ts = testkit::tekstVan(s->screenId(), QStringLiteral("lblScore"));
         const QString tm = testkit::tekstVan(s->screenId(), QStringLiteral("lblMaxScore"));
         int juist = 0, gemaakt = 0;

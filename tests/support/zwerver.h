@@ -33,7 +33,7 @@ class Screen;
 // With SONORIJN_ZWERVER_SPOOR set, every action is printed as it happens (for
 // a walk that hangs instead of failing).
 class Zwerver {
-public:
+  public:
     explicit Zwerver(quint32 zaad);
     ~Zwerver();
     Zwerver(const Zwerver&) = delete;
@@ -48,14 +48,14 @@ public:
 
     quint32 zaad() const { return m_zaad; }
     int stappen() const { return m_stap; }
-    qint64 gebeurtenissen() const { return m_gebeurtenissen; } // input events delivered
-    int berichten() const { return m_berichten; }              // message boxes answered
-    int rondes() const { return m_rondes; }                    // times the program ended
+    qint64 gebeurtenissen() const { return m_gebeurtenissen; }      // input events delivered
+    int berichten() const { return m_berichten; }                   // message boxes answered
+    int rondes() const { return m_rondes; }                         // times the program ended
     const std::set<ScreenId>& bereikt() const { return m_bereikt; } // screens seen in front
     QStringList nietBereikt() const;
     const std::deque<QString>& laatsteActies() const { return m_acties; }
 
-private:
+  private:
     class Berichten;
     struct Kandidaat {
         QWidget* w;
