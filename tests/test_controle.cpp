@@ -124,9 +124,11 @@ class ControleTest : public QObject {
         const QString alles = regels.join(u'\n');
         for (const auto& [waar, wat] : verwacht) {
             const QString begin = waar + u':';
-            const auto gevonden = std::count_if(regels.cbegin(), regels.cend(), [&](const QString& r) {
-                return r.startsWith(begin) && r.contains(wat);
-            });
+            // Copies: clang 14 cannot capture a structured binding.
+            const auto gevonden =
+                std::count_if(regels.cbegin(), regels.cend(), [&, w = wat](const QString& r) {
+                    return r.startsWith(begin) && r.contains(w);
+                });
             QVERIFY2(gevonden == 1,
                      qPrintable(QStringLiteral("expected once: %1 … %2\ngot:\n%3").arg(waar, wat, alles)));
         }
@@ -196,9 +198,10 @@ class ControleTest : public QObject {
             uit << p.alsRegel();
         const QString alles = uit.join(u'\n');
         for (const auto& [waar, wat] : verwacht)
-            QVERIFY2(std::count_if(
-                         uit.cbegin(), uit.cend(),
-                         [&](const QString& r) { return r.startsWith(waar + u':') && r.contains(wat); }) == 1,
+            QVERIFY2(std::count_if(uit.cbegin(), uit.cend(),
+                                   [p = waar + u':', w = wat](const QString& r) {
+                                       return r.startsWith(p) && r.contains(w);
+                                   }) == 1,
                      qPrintable(QStringLiteral("expected once: %1 … %2\ngot:\n%3").arg(waar, wat, alles)));
         for (const QString& r : uit)
             for (const QChar c : r)

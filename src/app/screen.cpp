@@ -217,6 +217,11 @@ Screen::Screen(ScreenId id, const Look& look) : QWidget(nullptr), m_id(id), m_lo
     connect(f2, &QShortcut::activated, this, &Screen::leesVoor);
 }
 
+Screen::~Screen() {
+    delete m_ring;
+    m_ring = nullptr;
+}
+
 namespace {
 // The screen whose text is being read: leaving it stops the voice.
 QPointer<Screen>& voorgelezen() {

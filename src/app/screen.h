@@ -27,6 +27,9 @@ class Screen : public QWidget {
 
     Screen(ScreenId id, const Look& look);
     explicit Screen(ScreenId id) : Screen(id, Look{}) {}
+    // The focus ring goes first: while QWidget takes the window down it moves
+    // the focus, and the ring would ask a screen that is no longer there for its scale.
+    ~Screen() override;
 
     ScreenId screenId() const { return m_id; }
     QSizeF designSize() const { return m_look.ontwerp; }
