@@ -23,24 +23,14 @@ constexpr qint64 kMargin = 3 * 1024; // frames: buffers in flight and stdio buff
 class TestSoundDisk : public QObject {
     Q_OBJECT
     QTemporaryDir dir;
-    QString raw;
+    fixtures::SchijfUitvoer uit;
 
-    qint64 framesWritten() const { return QFileInfo(raw).size() / kFrameBytes; }
-
-    qint64 waitFrames(qint64 more) {
-        const qint64 target = framesWritten() + more;
-        for (int i = 0; i < 2000 && framesWritten() < target; ++i)
-            QThread::msleep(5);
-        return framesWritten();
-    }
+    qint64 waitFrames(qint64 more) { return uit.wacht(more); }
 
   private slots:
     void initTestCase() {
         QVERIFY(dir.isValid());
-        raw = dir.filePath("uit.raw");
-        qputenv("SDL_AUDIODRIVER", "disk");
-        qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(raw));
-        qputenv("SDL_DISKAUDIODELAY", "2");
+        uit.zetOp(dir.filePath("uit.raw"));
     }
 
     void audibleTogetherAndSilent() {
@@ -95,7 +85,7 @@ class TestSoundDisk : public QObject {
         QCOMPARE(grand.playState(), int(MediaPlayer::Playing));
         sound::AudioOutput::instance().shutdown(); // closes and flushes the file
 
-        QFile f(raw);
+        QFile f(uit.raw);
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QByteArray bytes = f.readAll();
         const auto* s = reinterpret_cast<const float*>(bytes.constData());

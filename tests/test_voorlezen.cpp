@@ -4,6 +4,7 @@
 // mixed output (SDL's disk driver) and gone after the second F2.
 #include "app/leesknop.h"
 #include "app/voorlezen.h"
+#include "fixtures/sound/soundfixtures.h"
 #include "sound/audiooutput.h"
 #include "sound/muziek.h"
 #include "sound/spraakbron.h"
@@ -67,20 +68,16 @@ QString tekst(ScreenId id, const char* naam) {
 class VoorlezenTest : public QObject {
     Q_OBJECT
     QTemporaryDir dir;
-    QString raw;
+    fixtures::SchijfUitvoer uit;
 
-    qint64 frames() const { return QFileInfo(raw).size() / qint64(2 * sizeof(float)); }
-    void wachtFrames(qint64 meer) {
-        const qint64 doel = frames() + meer;
-        for (int i = 0; i < 2000 && frames() < doel; ++i)
-            QThread::msleep(5);
-    }
+    qint64 frames() const { return uit.frames(); }
+    void wachtFrames(qint64 meer) { uit.wacht(meer); }
     // Mean, spread and largest step between neighbouring frames of the left channel, frames [van, tot).
     struct Meting {
         double gemiddeld = 0, spreiding = 0, sprong = 0;
     };
     Meting meting(qint64 van, qint64 tot) const {
-        QFile f(raw);
+        QFile f(uit.raw);
         Meting m;
         if (!f.open(QIODevice::ReadOnly))
             return m;
@@ -105,10 +102,7 @@ class VoorlezenTest : public QObject {
   private slots:
     void initTestCase() {
         QVERIFY(dir.isValid());
-        raw = dir.filePath("uit.raw");
-        qputenv("SDL_AUDIODRIVER", "disk");
-        qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(raw));
-        qputenv("SDL_DISKAUDIODELAY", "2");
+        uit.zetOp(dir.filePath("uit.raw"));
         motor = new ToonMotor;
         voorlezen::zetMotor(std::unique_ptr<SpraakMotor>(motor));
         QVERIFY(voorlezen::beschikbaar());
