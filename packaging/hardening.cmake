@@ -4,9 +4,9 @@
 # calls, stack-clash and control-flow protection, read-only relocations bound
 # at start-up, and a position-independent executable. The sanitizer and fuzz
 # builds bring their own instrumentation and leave it off.
-# Only what ships is hardened (the program's code and its executable), and
-# the minimal window the start-up benchmark compares it with; tests and
-# benchmarks compile their own sources as before.
+# What ships is hardened (the program's code and its executable), the
+# minimal window the start-up benchmark compares it with, and the tests and
+# benchmarks, which share the program's precompiled header and so its flags.
 set(harden_default OFF)
 if(CMAKE_BUILD_TYPE STREQUAL "Release" AND NOT SONORIJN_SANITIZE)
   set(harden_default ON)
