@@ -268,6 +268,33 @@ class TestSoundPlayer : public QObject {
         QVERIFY(msUntilStopped(fragment, 3000) >= 0);
     }
 
+    // Instruments prepared for files to come are in memory before any file is
+    // set; they go when let go, or when another player needs the room.
+    void preparedFilesKeepTheirPresets() {
+        const QString hoorn = file("hoorn.mid"), harp = file("harp.mid");
+        QVERIFY(fixtures::writeFile(hoorn, fixtures::midiChord(0.3, 60, {60})));
+        QVERIFY(fixtures::writeFile(harp, fixtures::midiChord(0.3, 46, {60})));
+        sound::AudioOutput& out = sound::AudioOutput::instance();
+        if (out.soundfontPath().isEmpty())
+            QSKIP("no soundfont on this machine");
+        auto held = [&](int program) {
+            const auto p = out.pinned();
+            return std::find(p.begin(), p.end(), std::make_pair(0, program)) != p.end();
+        };
+        Player fragment(1, 0), tune(1, -200);
+        fragment.prepareFiles({hoorn, file("ontbreekt.mid"), wav});
+        QVERIFY(idle());
+        QVERIFY(held(60));
+        fragment.prepareFiles({});
+        QVERIFY(idle());
+        QVERIFY(!held(60));
+        fragment.prepareFiles({hoorn});
+        tune.setFileName(harp);
+        QVERIFY(idle());
+        QVERIFY(held(46));
+        QVERIFY(!held(60)); // the silent fragment player gave way
+    }
+
     // With nothing to play the output sleeps, and a Play wakes it at once.
     void silentOutputSleeps() {
         Player p(2, 0);

@@ -396,22 +396,28 @@ void PlayerCore::keepPrepared(const std::set<Preset>& presets) {
 
 // Before more samples are read in, a player that is silent lets go of its
 // presets: the background tune's while the listening series plays its
-// anthems. It holds them again at its next Play, before it sounds.
+// anthems. It holds them again at its next Play, before it sounds. The
+// presets a silent player keeps for files to come go as well.
 void PlayerCore::releaseIdleOthers() {
     AudioOutput& output = AudioOutput::instance();
     for (const std::shared_ptr<PlayerCore>& other : allCores()) {
-        if (other.get() == this || other->m_pinned.empty())
+        if (other.get() == this || (other->m_pinned.empty() && other->m_prepared.empty()))
             continue;
         fluid_synth_t* synth;
         {
             Lock g(other->lock);
-            if (!other->m_presetsHeld || other->producing() || other->m_pending)
+            if (other->producing() || other->m_pending)
+                continue;
+            if (!other->m_presetsHeld && other->m_prepared.empty())
                 continue;
             other->m_presetsHeld = false;
             synth = other->m_synth;
         }
-        output.pin({}, std::vector<Preset>(other->m_pinned.begin(), other->m_pinned.end()));
+        std::vector<Preset> release(other->m_pinned.begin(), other->m_pinned.end());
+        release.insert(release.end(), other->m_prepared.begin(), other->m_prepared.end());
+        output.pin({}, release);
         other->m_pinned.clear();
+        other->m_prepared.clear();
         output.resetChannels(synth);
     }
 }
