@@ -33,6 +33,12 @@ class TestSoundPlayer : public QObject {
 
     static bool idle() { return sound::AudioOutput::instance().waitIdle(10000); }
 
+    // True when the samples of General MIDI program `program` are kept in memory.
+    static bool held(int program) {
+        const auto p = sound::AudioOutput::instance().pinned();
+        return std::find(p.begin(), p.end(), std::make_pair(0, program)) != p.end();
+    }
+
     // Milliseconds until the player stops by itself, or -1 after `limitMs`.
     static int msUntilStopped(const Player& p, int limitMs) {
         QElapsedTimer t;
@@ -240,10 +246,6 @@ class TestSoundPlayer : public QObject {
         sound::AudioOutput& out = sound::AudioOutput::instance();
         if (out.soundfontPath().isEmpty())
             QSKIP("no soundfont on this machine");
-        auto held = [&](int program) {
-            const auto p = out.pinned();
-            return std::find(p.begin(), p.end(), std::make_pair(0, program)) != p.end();
-        };
         Player tune(1, -200), fragment(1, 0);
         tune.setFileName(orgel);
         QVERIFY(idle());
@@ -277,10 +279,6 @@ class TestSoundPlayer : public QObject {
         sound::AudioOutput& out = sound::AudioOutput::instance();
         if (out.soundfontPath().isEmpty())
             QSKIP("no soundfont on this machine");
-        auto held = [&](int program) {
-            const auto p = out.pinned();
-            return std::find(p.begin(), p.end(), std::make_pair(0, program)) != p.end();
-        };
         Player fragment(1, 0), tune(1, -200);
         fragment.prepareFiles({hoorn, file("ontbreekt.mid"), wav});
         QVERIFY(idle());

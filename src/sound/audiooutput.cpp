@@ -435,21 +435,19 @@ void AudioOutput::start() {
 }
 
 void AudioOutput::post(std::function<void()> job) {
-    {
-        std::lock_guard g(d->jobsLock);
-        if (d->stopping)
-            return;
-        d->jobs.push_back(std::move(job));
-    }
-    d->jobsChanged.notify_all();
+    enqueue(std::move(job), false);
 }
 
 void AudioOutput::postLater(std::function<void()> job) {
+    enqueue(std::move(job), true);
+}
+
+void AudioOutput::enqueue(std::function<void()> job, bool later) {
     {
         std::lock_guard g(d->jobsLock);
         if (d->stopping)
             return;
-        d->laterJobs.push_back(std::move(job));
+        (later ? d->laterJobs : d->jobs).push_back(std::move(job));
     }
     d->jobsChanged.notify_all();
 }

@@ -159,6 +159,7 @@ class AudioOutput {
     void wakeUp();
     bool anyBusy() TS_EXCLUDES(mixLock);
     void renderAheadLoop();
+    void enqueue(std::function<void()> job, bool later);
     static constexpr int kBanksOutOfReach = 1 << 13;
     struct Impl;
     Impl* d;

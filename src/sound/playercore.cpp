@@ -36,6 +36,15 @@ std::int64_t nowNs() {
 std::mutex g_coresLock;
 std::vector<std::weak_ptr<PlayerCore>> g_cores;
 
+// The presets to read in and those to let go, from `held` to `wanted`.
+std::pair<std::vector<Preset>, std::vector<Preset>> change(const std::set<Preset>& held,
+                                                           const std::set<Preset>& wanted) {
+    std::pair<std::vector<Preset>, std::vector<Preset>> c;
+    std::set_difference(wanted.begin(), wanted.end(), held.begin(), held.end(), std::back_inserter(c.first));
+    std::set_difference(held.begin(), held.end(), wanted.begin(), wanted.end(), std::back_inserter(c.second));
+    return c;
+}
+
 std::vector<std::shared_ptr<PlayerCore>> allCores() {
     std::lock_guard g(g_coresLock);
     std::vector<std::shared_ptr<PlayerCore>> cores;
@@ -362,11 +371,7 @@ void PlayerCore::preload(const std::set<Preset>& presets) {
     }
     if (!synth)
         return;
-    std::vector<Preset> keep, release;
-    std::set_difference(presets.begin(), presets.end(), m_pinned.begin(), m_pinned.end(),
-                        std::back_inserter(keep));
-    std::set_difference(m_pinned.begin(), m_pinned.end(), presets.begin(), presets.end(),
-                        std::back_inserter(release));
+    const auto [keep, release] = change(m_pinned, presets);
     if (!keep.empty())
         releaseIdleOthers();
     AudioOutput& output = AudioOutput::instance();
@@ -378,11 +383,7 @@ void PlayerCore::preload(const std::set<Preset>& presets) {
 }
 
 void PlayerCore::keepPrepared(const std::set<Preset>& presets) {
-    std::vector<Preset> keep, release;
-    std::set_difference(presets.begin(), presets.end(), m_prepared.begin(), m_prepared.end(),
-                        std::back_inserter(keep));
-    std::set_difference(m_prepared.begin(), m_prepared.end(), presets.begin(), presets.end(),
-                        std::back_inserter(release));
+    const auto [keep, release] = change(m_prepared, presets);
     if (!keep.empty())
         releaseIdleOthers();
     // One at a time, each a job that waits for the others: a Play posted
