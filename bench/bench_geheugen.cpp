@@ -53,6 +53,18 @@ long statusKb(const QString& pid, const char* veld) {
     return 0;
 }
 
+// Run time of every thread of a process so far (ns), read from outside.
+long long cpuNsVan(const QString& pid) {
+    long long ns = 0;
+    for (const QString& tid :
+         QDir(QStringLiteral("/proc/%1/task").arg(pid)).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile f(QStringLiteral("/proc/%1/task/%2/schedstat").arg(pid, tid));
+        if (f.open(QIODevice::ReadOnly))
+            ns += f.readAll().split(' ').value(0).toLongLong();
+    }
+    return ns;
+}
+
 double mib(long kb) {
     return kb / 1024.0;
 }
@@ -245,15 +257,27 @@ int wandeling(int argc, char** argv) {
         }
     w.wacht(2500);
     // Which timers still fire, by the class of what they belong to.
+    // And what is painted, by widget: how often and how many pixels.
     struct Tijdtellers : QObject {
         std::map<QString, int> n;
+        std::map<QString, std::pair<int, long long>> verf;
         bool eventFilter(QObject* o, QEvent* e) override {
+            const QString naam = QString::fromLatin1(o->metaObject()->className()) + u'/' + o->objectName();
             if (e->type() == QEvent::Timer)
-                ++n[QString::fromLatin1(o->metaObject()->className()) + u'/' + o->objectName()];
+                ++n[naam];
+            if (e->type() == QEvent::Paint) {
+                auto& [keer, pixels] = verf[naam];
+                ++keer;
+                for (const QRect& r : static_cast<QPaintEvent*>(e)->region())
+                    pixels += qint64(r.width()) * r.height();
+            }
             return false;
         }
     } tellers;
     app.installEventFilter(&tellers);
+    // The parent reads this process's CPU from outside between these two lines.
+    std::printf("stilbegin\n");
+    std::fflush(stdout);
     const auto draden0 = cpuPerDraad();
     const double c0 = cpuSeconden();
     const qint64 t0 = nowNs();
@@ -261,10 +285,14 @@ int wandeling(int argc, char** argv) {
     QTimer::singleShot(20000, &app, [] { QCoreApplication::exit(0); });
     app.exec();
     const double wall = (nowNs() - t0) / 1e9;
+    std::printf("stileinde\n");
+    std::fflush(stdout);
     std::printf("idle %.4f\n", (cpuSeconden() - c0) / wall * 100);
     app.removeEventFilter(&tellers);
     for (const auto& [naam, aantal] : tellers.n)
         std::printf("timer %s %d\n", qPrintable(QString(naam).replace(u' ', u'_')), aantal);
+    for (const auto& [naam, v] : tellers.verf)
+        std::printf("verf %s %d %lld\n", qPrintable(QString(naam).replace(u' ', u'_')), v.first, v.second);
     for (const auto& [naam, ns] : cpuPerDraad()) {
         const auto it = draden0.find(naam);
         const long long d = ns - (it == draden0.end() ? 0 : it->second);
@@ -478,9 +506,15 @@ int ouder(int runs) {
     const QString pid = QString::number(p.processId());
     long piekBuiten = 0;
     QByteArray uit;
+    long long stilNs[2] = {-1, -1}, stilWand[2] = {0, 0};
     while (p.state() != QProcess::NotRunning) {
         p.waitForReadyRead(5);
         uit += p.readAllStandardOutput();
+        for (int i = 0; i < 2; ++i)
+            if (stilNs[i] < 0 && uit.contains(i == 0 ? "stilbegin" : "stileinde")) {
+                stilNs[i] = cpuNsVan(pid);
+                stilWand[i] = nowNs();
+            }
         piekBuiten = std::max(piekBuiten, statusKb(pid, "VmRSS"));
         if (uit.contains("fouten"))
             piekBuiten = std::max(piekBuiten, statusKb(pid, "VmHWM"));
@@ -497,6 +531,12 @@ int ouder(int runs) {
             const QList<QByteArray> d = l.split(' ');
             std::printf("    timer events on %-30s %4s in 20 s\n", d.value(1).constData(),
                         d.value(2).constData());
+            continue;
+        }
+        if (l.startsWith("verf ")) {
+            const QList<QByteArray> d = l.split(' ');
+            std::printf("    painted %-32s %4s times, %9s pixels in 20 s\n", d.value(1).constData(),
+                        d.value(2).constData(), d.value(3).constData());
             continue;
         }
         if (l.startsWith("draad ")) {
@@ -520,6 +560,10 @@ int ouder(int runs) {
     std::printf(
         "  idle, start screen, music off, name box focused, 20 s: %6.3f %% of a core  target <= 0.1: %s\n",
         idle, idle <= 0.1 ? "met" : "NOT met");
+    if (stilNs[0] >= 0 && stilNs[1] >= 0 && stilWand[1] > stilWand[0])
+        std::printf("  the same from outside (every thread's run time, /proc/PID/task/*/schedstat): %6.3f %% "
+                    "of a core\n",
+                    double(stilNs[1] - stilNs[0]) / double(stilWand[1] - stilWand[0]) * 100);
     std::printf("  (%s steps, %s of them went wrong)\n", f["stappen"].constData(), f["fouten"].constData());
     return 0;
 }

@@ -244,6 +244,8 @@ int main(int argc, char* argv[]) {
     }
     benchkit::StilleDialogs stil;
     setDialogs(&stil);
+    // Clicks at machine speed, each one taken (no quiet time after a screen comes on view).
+    ScreenHost::instance().setKlok(ScreenHost::vlotteKlok());
     muziek::initialise();
 
     Inhoud inhoud;

@@ -48,6 +48,27 @@ void evict(const QString& path) {
     ::close(fd);
 }
 
+// Each thread of this process with its scheduling policy and nice value (/proc).
+void printThreads() {
+    for (const QString& tid :
+         QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile f(QStringLiteral("/proc/self/task/%1/stat").arg(tid));
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray stat = f.readAll();
+        const int open = stat.indexOf('('), close = stat.lastIndexOf(')');
+        const QList<QByteArray> fields = stat.mid(close + 2).split(' '); // from field 3 on
+        if (open < 0 || close < 0 || fields.size() < 39)
+            continue;
+        static const char* const policies[] = {"other", "fifo", "rr", "batch", "iso", "idle", "deadline"};
+        const int policy = fields[38].toInt();
+        std::printf("  thread %-16s policy %-5s priority %3s nice %3s\n",
+                    stat.mid(open + 1, close - open - 1).constData(),
+                    policy >= 0 && policy < 7 ? policies[policy] : "?", fields[15].constData(),
+                    fields[16].constData());
+    }
+}
+
 QStringList filesIn(const QString& folder, const QStringList& patterns) {
     QStringList out;
     for (const QString& name : QDir(folder).entryList(patterns, QDir::Files, QDir::Name))
@@ -82,7 +103,7 @@ int main(int argc, char** argv) {
     auto between = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
     g_count = 0;
     out.setCallbackObserver(observe);
-    const long long skipped0 = out.skippedPeriods();
+    const long long skipped0 = out.skippedPeriods(), gaps0 = out.gapPeriods();
     QElapsedTimer clock;
     clock.start();
     int tuneChanges = 0, anthemChanges = 0, cutOff = 0, tunePlays = 0;
@@ -136,8 +157,17 @@ int main(int argc, char** argv) {
     std::printf("%d fragment changes (%d anthems, %d MIDI cut off while sounding), %d tune changes, "
                 "%d extra Plays of the tune, %.1f s\n",
                 changes, anthemChanges, cutOff, tuneChanges, tunePlays, seconds);
-    std::printf("periods played as silence while the worker held the render lock: %lld\n",
-                out.skippedPeriods() - skipped0);
+    std::printf("periods played as silence: %lld while the worker held the mix lock, %lld in which a "
+                "sounding player found nothing rendered\n",
+                out.skippedPeriods() - skipped0, out.gapPeriods() - gaps0);
+    printThreads();
+    std::printf("load average %s",
+                [] {
+                    QFile f(QStringLiteral("/proc/loadavg"));
+                    return f.open(QIODevice::ReadOnly) ? f.readAll().left(15).append('\n')
+                                                       : QByteArray("?\n");
+                }()
+                    .constData());
     std::printf("99th percentile %.3f ms\n", n ? ms[n * 99 / 100] : 0.0);
     std::printf("realtime: %zu callbacks, worst %.3f ms, median %.3f ms, late %ld\n", n, worst, median, late);
     out.shutdown();

@@ -9,10 +9,13 @@
 #include "sound/player.h"
 
 #include <QCryptographicHash>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QHash>
 #include <QTest>
+#include <QThread>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -40,8 +43,9 @@ class TestGeluidInhoud : public QObject {
             QTest::newRow(qPrintable(f)) << f;
     }
 
-    // One pass through the player, rendered here as fast as it goes (the
-    // device thread may take a few buffers of it too; the player counts them).
+    // One pass through the player, taken here as fast as it is rendered
+    // (the device thread may take a few buffers of it too; the player counts
+    // them). The RMS is of what sounded, not of the waits for more.
     void speeltAf() {
         QFETCH(QString, literal);
         const QString pad = paths::underCurrentDir(literal);
@@ -61,11 +65,17 @@ class TestGeluidInhoud : public QObject {
         std::vector<float> buf(4096 * 2);
         double kwadraten = 0;
         long long gezien = 0;
-        for (int i = 0; i < 2000 && p.playState() == MediaPlayer::Playing; ++i) {
-            out.renderInto(buf.data(), 4096);
-            for (float s : buf)
-                kwadraten += double(s) * s;
-            gezien += 4096;
+        QElapsedTimer klok;
+        klok.start();
+        while (klok.elapsed() < 60000 && p.playState() == MediaPlayer::Playing) {
+            out.renderInto(buf.data(), 1024);
+            if (std::all_of(buf.begin(), buf.begin() + 2048, [](float s) { return s == 0.0f; })) {
+                QThread::usleep(200);
+                continue;
+            }
+            for (int i = 0; i < 2048; ++i)
+                kwadraten += double(buf[i]) * buf[i];
+            gezien += 1024;
         }
         QCOMPARE(p.playState(), int(MediaPlayer::Stopped));
         const double seconden = double(p.framesSincePlay()) / sound::kSampleRate;

@@ -33,6 +33,12 @@ class TestSoundPlayer : public QObject {
 
     static bool idle() { return sound::AudioOutput::instance().waitIdle(10000); }
 
+    // True when the samples of General MIDI program `program` are kept in memory.
+    static bool held(int program) {
+        const auto p = sound::AudioOutput::instance().pinned();
+        return std::find(p.begin(), p.end(), std::make_pair(0, program)) != p.end();
+    }
+
     // Milliseconds until the player stops by itself, or -1 after `limitMs`.
     static int msUntilStopped(const Player& p, int limitMs) {
         QElapsedTimer t;
@@ -240,10 +246,6 @@ class TestSoundPlayer : public QObject {
         sound::AudioOutput& out = sound::AudioOutput::instance();
         if (out.soundfontPath().isEmpty())
             QSKIP("no soundfont on this machine");
-        auto held = [&](int program) {
-            const auto p = out.pinned();
-            return std::find(p.begin(), p.end(), std::make_pair(0, program)) != p.end();
-        };
         Player tune(1, -200), fragment(1, 0);
         tune.setFileName(orgel);
         QVERIFY(idle());
@@ -266,6 +268,29 @@ class TestSoundPlayer : public QObject {
         QVERIFY(held(73)); // a sounding player never gives way
         QVERIFY(msUntilStopped(tune, 3000) >= 0);
         QVERIFY(msUntilStopped(fragment, 3000) >= 0);
+    }
+
+    // Instruments prepared for files to come are in memory before any file is
+    // set; they go when let go, or when another player needs the room.
+    void preparedFilesKeepTheirPresets() {
+        const QString hoorn = file("hoorn.mid"), harp = file("harp.mid");
+        QVERIFY(fixtures::writeFile(hoorn, fixtures::midiChord(0.3, 60, {60})));
+        QVERIFY(fixtures::writeFile(harp, fixtures::midiChord(0.3, 46, {60})));
+        sound::AudioOutput& out = sound::AudioOutput::instance();
+        if (out.soundfontPath().isEmpty())
+            QSKIP("no soundfont on this machine");
+        Player fragment(1, 0), tune(1, -200);
+        fragment.prepareFiles({hoorn, file("ontbreekt.mid"), wav});
+        QVERIFY(idle());
+        QVERIFY(held(60));
+        fragment.prepareFiles({});
+        QVERIFY(idle());
+        QVERIFY(!held(60));
+        fragment.prepareFiles({hoorn});
+        tune.setFileName(harp);
+        QVERIFY(idle());
+        QVERIFY(held(46));
+        QVERIFY(!held(60)); // the silent fragment player gave way
     }
 
     // With nothing to play the output sleeps, and a Play wakes it at once.

@@ -21,10 +21,10 @@
 #include <functional>
 #include <utility>
 
-// The focus ring: one thin layer over the whole screen that draws a ring around
-// the control with the focus, at the screen's scale, on top of everything. It
-// lets every mouse event through and repaints only the ring it leaves and the
-// one it draws.
+// The focus ring: one thin layer over the whole screen, masked to the ring it
+// draws around the control with the focus, at the screen's scale, on top of
+// everything. It lets every mouse event through and repaints only the ring it
+// leaves and the one it draws.
 class FocusRing : public QWidget {
   public:
     FocusRing(QWidget* scherm, std::function<double()> schaal)
@@ -60,6 +60,9 @@ class FocusRing : public QWidget {
             return;
         update(ring(m_kader));
         m_kader = nieuw;
+        // The layer is only where the ring is: a control that repaints part
+        // of itself (a blinking text cursor) does not repaint the ring too.
+        setMask(m_kader.isNull() ? QRegion(0, 0, 1, 1) : ring(m_kader));
         update(ring(m_kader));
     }
 

@@ -471,7 +471,10 @@ class LuisterScherm : public Oefening {
         txtMuziek->setText(QStringLiteral("0"));
     }
 
-    void naFormLoad() override { speelFragment(); }
+    void naFormLoad() override {
+        speelFragment();
+        bereidReeksVoor();
+    }
 
     void naVolgende(bool rondeVoorbij) override {
         if (rondeVoorbij)
@@ -483,11 +486,29 @@ class LuisterScherm : public Oefening {
         muziek::mediaPlayer2().silence();
         // The last exercise gives the background tune back: the test menu
         // toggled it off when the series began.
-        if (m_cfg.laatste)
+        if (m_cfg.laatste) {
+            muziek::bereidVoor({});
             muziek::wisselMuziek();
+        }
     }
 
   private:
+    // The MIDI files of this screen and of the series' later screens get
+    // their instruments in memory meanwhile (behind the first fragment), so
+    // that the first anthem sounds without a wait for its samples.
+    void bereidReeksVoor() {
+        QStringList midi;
+        bool vanafHier = false;
+        for (const Luisteroefening& l : kSchermen) {
+            vanafHier = vanafHier || l.id == m_cfg.id;
+            if (vanafHier)
+                for (const char* f : schema::fragmentenVan(l.id))
+                    if (QLatin1String(f).endsWith(QLatin1String(".mid")))
+                        midi << QString::fromLatin1(f);
+        }
+        muziek::bereidVoor(midi);
+    }
+
     // Plays the current item's fragment, or silences the player. A number no
     // entry matches keeps the file set last, which then plays again.
     void speelFragment() {

@@ -10,20 +10,27 @@
 #include <fluidsynth.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <fcntl.h>
 #include <map>
+#include <pthread.h>
+#include <sched.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
 
 namespace sound {
 
-Mutex renderLock;
+Mutex mixLock;
+Mutex fontLock;
 
 namespace {
 
@@ -67,7 +74,150 @@ QString findSoundfont() {
     return {};
 }
 
+// Where in the soundfont file each preset's samples lie, so that the worker
+// can read them into the page cache before it takes the font lock: keeping a
+// preset in memory is then a copy, not a wait for the disk.
+class FontIndex {
+  public:
+    // Reads the preset, instrument and sample tables of a SoundFont 2 file.
+    void read(const QString& path) {
+        m_path = QFile::encodeName(path);
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly))
+            return;
+        const QByteArray head = f.read(12);
+        if (head.size() < 12 || !head.startsWith("RIFF") || head.mid(8, 4) != "sfbk")
+            return;
+        qint64 samples = -1;
+        QByteArray pdta;
+        while (!f.atEnd()) {
+            const QByteArray c = f.read(12);
+            if (c.size() < 8)
+                break;
+            const quint32 size = u32(c, 4);
+            const qint64 body = f.pos() - (c.size() - 8);
+            if (c.startsWith("LIST") && c.size() == 12 && c.mid(8, 4) == "sdta") {
+                // Its first sub-chunk is the 16-bit samples.
+                const QByteArray sub = f.read(8);
+                if (sub.startsWith("smpl"))
+                    samples = f.pos();
+            } else if (c.startsWith("LIST") && c.size() == 12 && c.mid(8, 4) == "pdta") {
+                pdta = f.read(qint64(size) - 4);
+            }
+            if (!f.seek(body + size + (size & 1)))
+                break;
+        }
+        if (samples >= 0 && !pdta.isEmpty())
+            index(pdta, samples);
+    }
+
+    // Reads the samples of `preset` (or of the preset that stands in for it)
+    // into the page cache.
+    void preRead(const AudioOutput::Preset& preset) const {
+        auto it = m_ranges.find(preset);
+        if (it == m_ranges.end())
+            it = m_ranges.find(preset.first == 128 ? AudioOutput::Preset{128, 0}
+                                                   : AudioOutput::Preset{0, preset.second});
+        if (it == m_ranges.end())
+            return;
+        const int fd = ::open(m_path.constData(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0)
+            return;
+        static std::vector<char> buffer(1 << 16);
+        for (const auto& [from, length] : it->second)
+            for (qint64 at = 0; at < length;) {
+                const ssize_t got =
+                    ::pread(fd, buffer.data(),
+                            std::size_t(std::min<qint64>(length - at, qint64(buffer.size()))), from + at);
+                if (got <= 0)
+                    break;
+                at += got;
+            }
+        ::close(fd);
+    }
+
+  private:
+    static quint32 u32(const QByteArray& b, qint64 at) {
+        const auto* p = reinterpret_cast<const unsigned char*>(b.constData() + at);
+        return quint32(p[0]) | quint32(p[1]) << 8 | quint32(p[2]) << 16 | quint32(p[3]) << 24;
+    }
+    static int u16(const QByteArray& b, qint64 at) {
+        const auto* p = reinterpret_cast<const unsigned char*>(b.constData() + at);
+        return p[0] | p[1] << 8;
+    }
+
+    void index(const QByteArray& pdta, qint64 samples) {
+        std::map<QByteArray, QByteArray> t;
+        for (qint64 at = 0; at + 8 <= pdta.size();) {
+            const quint32 size = u32(pdta, at + 4);
+            t[pdta.mid(at, 4)] = pdta.mid(at + 8, size);
+            at += 8 + qint64(size) + (size & 1);
+        }
+        const QByteArray &phdr = t["phdr"], &pbag = t["pbag"], &pgen = t["pgen"], &inst = t["inst"],
+                         &ibag = t["ibag"], &igen = t["igen"], &shdr = t["shdr"];
+        // Each table ends in a terminal record, whose index bounds the last real one.
+        const auto count = [](const QByteArray& b, int size) { return int(b.size() / size); };
+        const int presets = count(phdr, 38), instruments = count(inst, 22), sampleCount = count(shdr, 46);
+        const int pbags = count(pbag, 4), pgens = count(pgen, 4), ibags = count(ibag, 4),
+                  igens = count(igen, 4);
+        // The byte ranges of an instrument's samples.
+        std::map<int, std::vector<std::pair<qint64, qint64>>> ofInstrument;
+        const auto instrumentRanges = [&](int i) -> const std::vector<std::pair<qint64, qint64>>& {
+            auto [it, fresh] = ofInstrument.try_emplace(i);
+            if (!fresh || i + 1 >= instruments)
+                return it->second;
+            for (int b = u16(inst, 22 * i + 20); b < u16(inst, 22 * (i + 1) + 20) && b + 1 < ibags; ++b)
+                for (int g = u16(ibag, 4 * b); g < u16(ibag, 4 * (b + 1)) && g < igens; ++g) {
+                    const int s = u16(igen, 4 * g + 2);
+                    if (u16(igen, 4 * g) != 53 || s + 1 >= sampleCount) // 53: the zone's sample
+                        continue;
+                    const qint64 start = u32(shdr, 46 * s + 20), end = u32(shdr, 46 * s + 24);
+                    // 46 zero samples follow each one; FluidSynth reads them too.
+                    if (end > start)
+                        it->second.emplace_back(samples + 2 * start, 2 * (end - start + 46));
+                }
+            return it->second;
+        };
+        for (int p = 0; p + 1 < presets; ++p) {
+            auto& ranges = m_ranges[{u16(phdr, 38 * p + 22), u16(phdr, 38 * p + 20)}];
+            for (int b = u16(phdr, 38 * p + 24); b < u16(phdr, 38 * (p + 1) + 24) && b + 1 < pbags; ++b)
+                for (int g = u16(pbag, 4 * b); g < u16(pbag, 4 * (b + 1)) && g < pgens; ++g)
+                    if (u16(pgen, 4 * g) == 41) { // 41: the zone's instrument
+                        const auto& r = instrumentRanges(u16(pgen, 4 * g + 2));
+                        ranges.insert(ranges.end(), r.begin(), r.end());
+                    }
+            std::sort(ranges.begin(), ranges.end());
+            ranges.erase(std::unique(ranges.begin(), ranges.end()), ranges.end());
+        }
+    }
+
+    QByteArray m_path;
+    std::map<AudioOutput::Preset, std::vector<std::pair<qint64, qint64>>> m_ranges;
+};
+
+// The render-ahead thread asks the system for a place ahead of ordinary
+// threads, as SDL does for its audio thread; without the right to, it stays
+// where it is.
+constexpr int kRaisedNice = -10;
+bool raisePriority() {
+    return ::setpriority(PRIO_PROCESS, id_t(::syscall(SYS_gettid)), kRaisedNice) == 0;
+}
+
 } // namespace
+
+BoostedLock::BoostedLock(Mutex& mutex) : m_mutex(mutex) {
+    const id_t self = id_t(::syscall(SYS_gettid));
+    errno = 0;
+    m_nice = ::getpriority(PRIO_PROCESS, self);
+    m_raised = errno == 0 && m_nice > kRaisedNice && ::setpriority(PRIO_PROCESS, self, kRaisedNice) == 0;
+    mutex.lock();
+}
+
+BoostedLock::~BoostedLock() {
+    m_mutex.unlock();
+    if (m_raised)
+        ::setpriority(PRIO_PROCESS, id_t(::syscall(SYS_gettid)), m_nice);
+}
 
 struct AudioOutput::Impl {
     // worker queue
@@ -75,6 +225,7 @@ struct AudioOutput::Impl {
     std::mutex jobsLock;
     std::condition_variable jobsChanged;
     std::deque<std::function<void()>> jobs;
+    std::deque<std::function<void()>> laterJobs;
     bool busy = false;
     bool stopping = false;
     bool started = false;
@@ -97,16 +248,28 @@ struct AudioOutput::Impl {
     fluid_synth_t* keeper = nullptr;
     fluid_sfont_t* font = nullptr;
     int keeperFontId = -1;
-    std::map<std::pair<int, int>, int> pins TS_GUARDED_BY(renderLock);
+    std::map<std::pair<int, int>, int> pins TS_GUARDED_BY(fontLock);
+    FontIndex fontIndex; // the worker's
+    bool fontIndexRead = false;
 
     mutable std::mutex reasonLock;
     QString reason;
 
     // mixing
-    std::vector<std::shared_ptr<Source>> sources TS_GUARDED_BY(renderLock);
-    std::vector<std::vector<float>> scratch TS_GUARDED_BY(renderLock);
+    std::vector<std::shared_ptr<Source>> sources TS_GUARDED_BY(mixLock);
+    std::vector<std::vector<float>> scratch TS_GUARDED_BY(mixLock);
     std::atomic<int> silentFrames{0};  // written by the audio thread
     std::atomic<long long> skipped{0}; // written by the audio thread
+    std::atomic<long long> gaps{0};    // written by the audio thread
+
+    // rendering ahead: the renderer's own copy of the sources
+    std::thread renderer;
+    std::mutex rendererLock;
+    std::condition_variable rendererWake;
+    std::vector<std::shared_ptr<Source>> ahead; // under rendererLock
+    bool rendererWoken = false;                 // under rendererLock
+    bool rendererStopping = false;              // under rendererLock
+    std::atomic<bool> rendererRaised{false};
     std::atomic<void (*)(std::int64_t)> observer{nullptr};
     // Set once the device runs; a file-writing driver keeps its timeline.
     std::atomic<bool> maySleep{false};
@@ -131,7 +294,7 @@ AudioOutput& AudioOutput::instance() {
 }
 
 AudioOutput::AudioOutput() : d(new Impl) {
-    Lock g(renderLock);
+    Lock g(mixLock);
     d->sources.reserve(kMaxSources);
     d->scratch.reserve(kMaxSources);
 }
@@ -150,7 +313,9 @@ void AudioOutput::start() {
             std::function<void()> job;
             {
                 std::unique_lock g(d->jobsLock);
-                const auto ready = [this] { return d->stopping || !d->jobs.empty(); };
+                const auto ready = [this] {
+                    return d->stopping || !d->jobs.empty() || !d->laterJobs.empty();
+                };
                 // While the device runs, look now and then whether it may sleep.
                 while (!ready()) {
                     if (d->asleep || !d->maySleep) {
@@ -161,15 +326,16 @@ void AudioOutput::start() {
                         g.lock();
                     }
                 }
-                if (d->jobs.empty()) {
+                if (d->stopping) {
                     wakeUp();
                     // SDL keeps per-thread data (its error text) for threads it
                     // did not create; this one must give it back itself.
                     SDL_TLSCleanup();
                     return;
                 }
-                job = std::move(d->jobs.front());
-                d->jobs.pop_front();
+                auto& queue = d->jobs.empty() ? d->laterJobs : d->jobs;
+                job = std::move(queue.front());
+                queue.pop_front();
                 d->busy = true;
             }
             job();
@@ -183,6 +349,7 @@ void AudioOutput::start() {
             d->jobsChanged.notify_all();
         }
     });
+    d->renderer = std::thread([this] { renderAheadLoop(); });
     std::atexit([] { AudioOutput::instance().shutdown(); });
 
     post([this] {
@@ -245,6 +412,10 @@ void AudioOutput::start() {
         // what a file needs before it plays.
         fluid_settings_setint(d->settings, "synth.dynamic-sample-loading", 1);
         fluid_settings_setint(d->settings, "synth.cpu-cores", 1);
+        // Samples are not locked into memory: mlock would make each preset
+        // kept in memory slower (the render-ahead thread waits for it), and a
+        // sample paged out is bridged by the ring all the same.
+        fluid_settings_setint(d->settings, "synth.lock-memory", 0);
         // 128 voices, not 256: the fullest file (maneschijn.mid) needs 112 at
         // its peak, and each voice takes memory whether it sounds or not.
         fluid_settings_setint(d->settings, "synth.polyphony", 128);
@@ -264,11 +435,19 @@ void AudioOutput::start() {
 }
 
 void AudioOutput::post(std::function<void()> job) {
+    enqueue(std::move(job), false);
+}
+
+void AudioOutput::postLater(std::function<void()> job) {
+    enqueue(std::move(job), true);
+}
+
+void AudioOutput::enqueue(std::function<void()> job, bool later) {
     {
         std::lock_guard g(d->jobsLock);
         if (d->stopping)
             return;
-        d->jobs.push_back(std::move(job));
+        (later ? d->laterJobs : d->jobs).push_back(std::move(job));
     }
     d->jobsChanged.notify_all();
 }
@@ -276,7 +455,7 @@ void AudioOutput::post(std::function<void()> job) {
 bool AudioOutput::waitIdle(int timeoutMs) {
     std::unique_lock g(d->jobsLock);
     return d->jobsChanged.wait_for(g, std::chrono::milliseconds(timeoutMs),
-                                   [this] { return d->jobs.empty() && !d->busy; });
+                                   [this] { return d->jobs.empty() && d->laterJobs.empty() && !d->busy; });
 }
 
 fluid_synth_t* AudioOutput::newSynth() {
@@ -305,7 +484,7 @@ fluid_synth_t* AudioOutput::newSynth() {
         d->loadMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
         d->loadKb = residentKb() - kb0;
     } else if (d->font) {
-        Lock g(renderLock);
+        BoostedLock g(fontLock);
         withoutDefaultPresets(d->keeper, [&] { fluid_synth_add_sfont(synth, d->font); });
     }
     return synth;
@@ -314,7 +493,7 @@ fluid_synth_t* AudioOutput::newSynth() {
 void AudioOutput::deleteSynth(fluid_synth_t* synth) {
     if (!synth)
         return;
-    Lock g(renderLock);
+    BoostedLock g(fontLock);
     if (synth == d->keeper) {
         // It holds the font the other synths use: it stays, silent.
         resetChannelsLocked(synth, {});
@@ -329,10 +508,23 @@ void AudioOutput::deleteSynth(fluid_synth_t* synth) {
 void AudioOutput::pin(const std::vector<Preset>& keep, const std::vector<Preset>& release) {
     if (!d->font)
         return;
-    // One preset at a time: the audio thread plays silence while a preset's
-    // samples are read, and gets its turn between them.
+    if (!d->fontIndexRead) {
+        d->fontIndexRead = true;
+        d->fontIndex.read(d->soundfont);
+    }
+    // One preset at a time, its samples in the page cache first: the font
+    // lock is held for a copy, and the render-ahead thread gets its turn
+    // between presets.
     for (const Preset& p : keep) {
-        Lock g(renderLock);
+        {
+            BoostedLock g(fontLock);
+            if (d->pins.count(p)) {
+                ++d->pins[p];
+                continue;
+            }
+        }
+        d->fontIndex.preRead(p);
+        BoostedLock g(fontLock);
         if (d->pins[p]++ > 0)
             continue;
         // A preset the font lacks sounds as its bank's fallback.
@@ -341,7 +533,7 @@ void AudioOutput::pin(const std::vector<Preset>& keep, const std::vector<Preset>
                                    p.first == 128 ? 0 : p.second);
     }
     for (const Preset& p : release) {
-        Lock g(renderLock);
+        BoostedLock g(fontLock);
         const auto it = d->pins.find(p);
         if (it == d->pins.end() || --it->second > 0)
             continue;
@@ -351,7 +543,7 @@ void AudioOutput::pin(const std::vector<Preset>& keep, const std::vector<Preset>
 }
 
 std::vector<AudioOutput::Preset> AudioOutput::pinned() const {
-    Lock g(renderLock);
+    Lock g(fontLock);
     std::vector<Preset> presets;
     for (const auto& [preset, count] : d->pins)
         presets.push_back(preset);
@@ -359,7 +551,7 @@ std::vector<AudioOutput::Preset> AudioOutput::pinned() const {
 }
 
 void AudioOutput::resetChannels(fluid_synth_t* synth, const std::set<Preset>& presets) {
-    Lock g(renderLock);
+    BoostedLock g(fontLock);
     resetChannelsLocked(synth, presets);
 }
 
@@ -367,8 +559,8 @@ void AudioOutput::resetChannels(fluid_synth_t* synth, const std::set<Preset>& pr
 // kit on every channel, reading their samples (16 MB) whether a file plays
 // them or not. With the font's banks moved out of reach meanwhile it finds
 // nothing to select; the files' own program changes select what they play.
-// `synth` must hold the font; with the render lock held (the audio thread
-// selects presets as the synths play).
+// `synth` must hold the font; with the font lock held (the render-ahead
+// thread selects presets as the synths play).
 void AudioOutput::withoutDefaultPresets(fluid_synth_t* synth, const std::function<void()>& change) {
     const int id = fluid_sfont_get_id(d->font);
     fluid_synth_set_bank_offset(synth, id, kBanksOutOfReach);
@@ -394,27 +586,85 @@ void AudioOutput::resetChannelsLocked(fluid_synth_t* synth, const std::set<Prese
 
 void AudioOutput::add(const std::shared_ptr<Source>& source) {
     post([this, source] {
-        Lock g(renderLock);
-        if (d->sources.size() >= kMaxSources)
-            return;
-        d->sources.push_back(source);
-        d->scratch.emplace_back(kChunkFrames * kChannels);
+        std::vector<float> buffer(kChunkFrames * kChannels);
+        {
+            Lock g(mixLock);
+            if (d->sources.size() >= kMaxSources)
+                return;
+            d->sources.push_back(source);
+            d->scratch.push_back(std::move(buffer));
+        }
+        std::lock_guard g(d->rendererLock);
+        d->ahead.push_back(source);
     });
 }
 
 void AudioOutput::remove(const std::shared_ptr<Source>& source) {
     post([this, source] {
-        Lock g(renderLock);
-        const auto it = std::find(d->sources.begin(), d->sources.end(), source);
-        if (it == d->sources.end())
-            return;
-        d->scratch.erase(d->scratch.begin() + (it - d->sources.begin()));
-        d->sources.erase(it);
+        std::vector<float> buffer;
+        {
+            Lock g(mixLock);
+            const auto it = std::find(d->sources.begin(), d->sources.end(), source);
+            if (it == d->sources.end())
+                return;
+            buffer = std::move(d->scratch[std::size_t(it - d->sources.begin())]); // freed outside the lock
+            d->scratch.erase(d->scratch.begin() + (it - d->sources.begin()));
+            d->sources.erase(it);
+        }
+        std::lock_guard g(d->rendererLock);
+        d->ahead.erase(std::remove(d->ahead.begin(), d->ahead.end(), source), d->ahead.end());
     });
+}
+
+void AudioOutput::wakeRenderer() {
+    {
+        std::lock_guard g(d->rendererLock);
+        d->rendererWoken = true;
+    }
+    d->rendererWake.notify_one();
+}
+
+// The render-ahead thread: while any source wants more, it looks every few
+// milliseconds (a ring holds some half a second, so a late turn is bridged),
+// at once while one is short; with nothing sounding it sleeps until a source
+// begins.
+void AudioOutput::renderAheadLoop() {
+    d->rendererRaised = raisePriority();
+    std::vector<std::shared_ptr<Source>> sources;
+    sources.reserve(kMaxSources);
+    Source::Again again = Source::Again::Never;
+    for (;;) {
+        {
+            std::unique_lock g(d->rendererLock);
+            const auto ready = [this] { return d->rendererWoken || d->rendererStopping; };
+            if (again == Source::Again::Soon)
+                d->rendererWake.wait_for(g, std::chrono::milliseconds(4), ready);
+            else if (again == Source::Again::Never)
+                d->rendererWake.wait(g, ready);
+            if (d->rendererStopping)
+                return;
+            d->rendererWoken = false;
+            sources = d->ahead;
+        }
+        again = Source::Again::Never;
+        for (const std::shared_ptr<Source>& s : sources)
+            again = std::max(again, s->renderAhead());
+        sources.clear();
+    }
 }
 
 static void audioCallback(void* user, Uint8* stream, int len) {
     auto* self = static_cast<AudioOutput*>(user);
+    // SDL's audio thread runs ahead of every ordinary thread where the system
+    // permits: the callback only copies, and a busy machine must not delay
+    // it. Without the right, it keeps what SDL asked for (a raised nice value).
+    static thread_local bool asked = false;
+    if (!asked) {
+        asked = true;
+        sched_param param{};
+        param.sched_priority = sched_get_priority_min(SCHED_FIFO);
+        pthread_setschedparam(pthread_self(), SCHED_FIFO, &param);
+    }
     self->renderInto(reinterpret_cast<float*>(stream), len / int(sizeof(float) * kChannels));
 }
 
@@ -426,7 +676,7 @@ void AudioOutput::renderInto(float* out, int frames) {
                 std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - t0)
                     .count());
     };
-    if (!renderLock.try_lock()) {
+    if (!mixLock.try_lock()) {
         std::memset(out, 0, std::size_t(frames) * kChannels * sizeof(float));
         d->skipped.fetch_add(1, std::memory_order_relaxed);
         observed();
@@ -468,7 +718,7 @@ void AudioOutput::renderInto(float* out, int frames) {
         out += chunk * kChannels;
         frames -= chunk;
     }
-    renderLock.unlock();
+    mixLock.unlock();
     d->silentFrames.store(silent, std::memory_order_relaxed);
     observed();
 }
@@ -488,7 +738,7 @@ void AudioOutput::sleepIfIdle() {
 }
 
 bool AudioOutput::anyBusy() {
-    Lock g(renderLock);
+    Lock g(mixLock);
     for (const std::shared_ptr<Source>& s : d->sources)
         if (s->busy())
             return true;
@@ -509,6 +759,15 @@ bool AudioOutput::asleep() const {
 }
 long long AudioOutput::skippedPeriods() const {
     return d->skipped.load();
+}
+long long AudioOutput::gapPeriods() const {
+    return d->gaps.load();
+}
+void AudioOutput::countGap() {
+    d->gaps.fetch_add(1, std::memory_order_relaxed);
+}
+bool AudioOutput::rendererRaised() const {
+    return d->rendererRaised.load();
 }
 void AudioOutput::setCallbackObserver(void (*observe)(std::int64_t)) {
     d->observer = observe;
@@ -542,10 +801,18 @@ void AudioOutput::shutdown() {
             return;
         d->stopping = true;
         d->jobs.clear();
+        d->laterJobs.clear();
     }
     d->jobsChanged.notify_all();
     if (d->worker.joinable())
         d->worker.join(); // lets go of a sleeping device first
+    {
+        std::lock_guard g(d->rendererLock);
+        d->rendererStopping = true;
+    }
+    d->rendererWake.notify_one();
+    if (d->renderer.joinable())
+        d->renderer.join();
     if (const SDL_AudioDeviceID device = d->device.exchange(0))
         SDL_CloseAudioDevice(device); // waits for the callback to finish
     SDL_QuitSubSystem(SDL_INIT_AUDIO);

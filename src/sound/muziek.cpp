@@ -76,6 +76,13 @@ void zetAchtergrond(const QString& filePart) {
     mediaPlayer1().setFileName(paths::underCurrentDir(QStringLiteral("\\Geluid") + filePart));
 }
 
+void bereidVoor(const QStringList& fileParts) {
+    QStringList paths;
+    for (const QString& part : fileParts)
+        paths << paths::underCurrentDir(part);
+    speler2().prepareFiles(paths);
+}
+
 void stopAlles() {
     mediaPlayer1().silence();
     mediaPlayer2().silence();

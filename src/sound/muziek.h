@@ -26,6 +26,13 @@ void wisselMuziek();
 // to the background player.
 void zetAchtergrond(const QString& filePart);
 
+// The fragment player makes its synth and keeps in memory the instruments of
+// the MIDI files among `fileParts` (e.g. "\\Geluid3\\usa.mid"), which a screen
+// is about to play, so that the first of them sounds without a wait. On the
+// sound worker, behind any Play; never blocks. An empty list lets them go, as
+// does a tune that needs the room once the fragments are silent.
+void bereidVoor(const QStringList& fileParts);
+
 // The start screen is closed: both players fall silent.
 void stopAlles();
 

@@ -6,6 +6,8 @@
 #include "sound/media.h"
 #include "sound/playercore.h"
 
+#include <QFile>
+
 #include <chrono>
 
 namespace sound {
@@ -32,7 +34,8 @@ Player::~Player() {
     output.remove(m_core);
     // The core goes on the worker: its synth and presets are given back there.
     output.post([core = std::move(m_core)] {
-        Lock g(renderLock);
+        Lock g(core->lock);
+        BoostedLock f(fontLock);
         core->stop(false);
     });
 }
@@ -50,7 +53,8 @@ void Player::setFileName(const QString& path) {
     m_core->fileSeq = seq;
     AudioOutput::instance().post([core = m_core, seq, path] {
         {
-            Lock g(renderLock);
+            Lock g(core->lock);
+            BoostedLock f(fontLock);
             core->stop();
             core->forgetFile();
         }
@@ -67,6 +71,22 @@ void Player::setFileName(const QString& path) {
     prepare();
 }
 
+void Player::prepareFiles(const QStringList& paths) {
+    if (!paths.isEmpty())
+        prepare();
+    AudioOutput::instance().postLater([core = m_core, paths] {
+        std::set<AudioOutput::Preset> presets;
+        if (core->hasSynth())
+            for (const QString& path : paths) {
+                QFile file(path);
+                if (file.open(QIODevice::ReadOnly) && file.peek(4) == "MThd")
+                    for (const auto& p : midiPresets(file.readAll()))
+                        presets.insert(p);
+            }
+        core->keepPrepared(presets);
+    });
+}
+
 QString Player::fileName() const {
     return m_fileName;
 }
@@ -79,7 +99,8 @@ void Player::play() {
     m_core->framesPlayed = 0;
     const unsigned seq = m_core->command(Playing);
     AudioOutput::instance().post([core = m_core, seq] {
-        Lock g(renderLock);
+        Lock g(core->lock);
+        BoostedLock f(fontLock);
         core->start(seq);
     });
 }
@@ -87,7 +108,8 @@ void Player::play() {
 void Player::silence() {
     m_core->command(Stopped);
     AudioOutput::instance().post([core = m_core] {
-        Lock g(renderLock);
+        Lock g(core->lock);
+        BoostedLock f(fontLock);
         core->stop();
     });
 }

@@ -3,6 +3,7 @@
 #include "sound/mediaplayer.h"
 
 #include <QByteArray>
+#include <QStringList>
 
 #include <memory>
 #include <set>
@@ -23,6 +24,10 @@ class Player : public MediaPlayer {
     // Makes the player's synth (loads the soundfont) on the worker, once; a
     // player that gets a file without it makes it then.
     void prepare();
+    // Makes the synth and keeps in memory the instruments of the MIDI files
+    // among `paths` (the files a screen is about to play), on the worker,
+    // behind any Play; an empty list lets them go. Returns at once.
+    void prepareFiles(const QStringList& paths);
 
     void setFileName(const QString& path) override;
     QString fileName() const override;

@@ -36,6 +36,15 @@ std::int64_t nowNs() {
 std::mutex g_coresLock;
 std::vector<std::weak_ptr<PlayerCore>> g_cores;
 
+// The presets to read in and those to let go, from `held` to `wanted`.
+std::pair<std::vector<Preset>, std::vector<Preset>> change(const std::set<Preset>& held,
+                                                           const std::set<Preset>& wanted) {
+    std::pair<std::vector<Preset>, std::vector<Preset>> c;
+    std::set_difference(wanted.begin(), wanted.end(), held.begin(), held.end(), std::back_inserter(c.first));
+    std::set_difference(held.begin(), held.end(), wanted.begin(), wanted.end(), std::back_inserter(c.second));
+    return c;
+}
+
 std::vector<std::shared_ptr<PlayerCore>> allCores() {
     std::lock_guard g(g_coresLock);
     std::vector<std::shared_ptr<PlayerCore>> cores;
@@ -52,13 +61,16 @@ PlayerCore::PlayerCore(int playCount, int volume) : m_playCount(playCount), m_ga
 PlayerCore::~PlayerCore() {
     fluid_synth_t* synth;
     {
-        Lock g(renderLock);
+        Lock g(lock);
+        BoostedLock f(fontLock);
         dropFluidPlayer();
         synth = m_synth;
         m_synth = nullptr;
     }
     AudioOutput& output = AudioOutput::instance();
-    output.pin({}, std::vector<Preset>(m_pinned.begin(), m_pinned.end()));
+    std::vector<Preset> release(m_pinned.begin(), m_pinned.end());
+    release.insert(release.end(), m_prepared.begin(), m_prepared.end());
+    output.pin({}, release);
     output.deleteSynth(synth);
 }
 
@@ -87,45 +99,118 @@ bool PlayerCore::settle(unsigned seq, int from, int to) {
 
 // ---- Audio thread
 
-// A playback the user interface has since silenced (or replaced) is not
-// rendered, even before the worker has cleaned it up.
-bool PlayerCore::sounds() const {
+bool PlayerCore::busy() const {
+    const unsigned now = unsigned(m_word.load() >> 8);
+    if ((now != 0 && m_producingSeq.load() == now) || m_waiting.load())
+        return true;
+    for (std::uint32_t r = m_read.load(std::memory_order_acquire),
+                       w = m_written.load(std::memory_order_acquire);
+         r != w; ++r)
+        if (m_ring[r % kRingBlocks].seq == now)
+            return true;
+    return false;
+}
+
+// Takes what is rendered for the current command. A block of a playback the
+// user interface has since silenced (or replaced) is dropped unheard.
+bool PlayerCore::render(float* out, int frames) {
+    const unsigned now = unsigned(m_word.load() >> 8);
+    bool any = false;
+    int done = 0;
+    std::uint32_t r = m_read.load(std::memory_order_relaxed);
+    const std::uint32_t w = m_written.load(std::memory_order_acquire);
+    while (done < frames && r != w) {
+        const Block& b = m_ring[r % kRingBlocks];
+        if (b.seq == now) {
+            const int n = std::min(frames - done, b.frames - m_position);
+            const float* from = b.data.data() + 2 * m_position;
+            std::memcpy(out + 2 * done, from, sizeof(float) * 2 * std::size_t(n));
+            if (firstSoundNs.load(std::memory_order_relaxed) == 0 &&
+                std::any_of(from, from + 2 * n, [](float v) { return v != 0.0f; }))
+                firstSoundNs.store(nowNs(), std::memory_order_relaxed);
+            if (b.counts)
+                framesPlayed.fetch_add(n, std::memory_order_relaxed);
+            any = true;
+            m_heardSeq = now;
+            done += n;
+            m_position += n;
+            if (m_position < b.frames)
+                break;
+            if (b.ends)
+                settle(now, MediaPlayer::Playing, MediaPlayer::Stopped);
+        }
+        m_position = 0;
+        m_read.store(++r, std::memory_order_release);
+    }
+    if (done < frames && now != 0 && m_heardSeq == now && m_producingSeq.load() == now)
+        AudioOutput::instance().countGap(); // it sounded and has more to come, but nothing is ready
+    if (any && done < frames)
+        std::memset(out + 2 * done, 0, sizeof(float) * 2 * std::size_t(frames - done));
+    return any;
+}
+
+// ---- Render-ahead thread
+
+bool PlayerCore::producing() const {
     return (m_sounding || m_tail > 0) && current(m_playingSeq);
 }
 
-bool PlayerCore::busy() const {
-    return sounds() || m_pending;
+void PlayerCore::publish() {
+    m_producingSeq.store(producing() ? m_playingSeq : 0);
+    m_waiting.store(m_pending);
 }
 
-bool PlayerCore::render(float* out, int frames) {
-    if (!sounds())
+PlayerCore::Again PlayerCore::renderAhead() {
+    for (int i = 0; i < kBlocksAtOnce; ++i)
+        if (!renderBlock())
+            break;
+    Lock g(lock);
+    if (!producing())
+        return Again::Never;
+    const std::uint32_t ready =
+        m_written.load(std::memory_order_relaxed) - m_read.load(std::memory_order_acquire);
+    return ready < std::uint32_t(kLowBlocks) ? Again::AtOnce : Again::Soon;
+}
+
+// Renders one block into the ring when the ring is short of it; false when
+// there is nothing to do now (full, silent, or the font is busy).
+bool PlayerCore::renderBlock() {
+    Lock g(lock);
+    if (!producing())
         return false;
-    if (m_sounding)
-        framesPlayed.fetch_add(frames, std::memory_order_relaxed);
+    const std::uint32_t w = m_written.load(std::memory_order_relaxed);
+    const std::uint32_t r = m_read.load(std::memory_order_acquire);
+    if (w - r >= std::uint32_t(kAheadBlocks))
+        return false;
+    Block& b = m_ring[w % kRingBlocks];
+    b.seq = m_playingSeq;
+    b.counts = m_sounding;
+    b.ends = false;
     if (m_media->kind == Media::Midi) {
-        fluid_synth_write_float(m_synth, frames, out, 0, 2, out, 1, 2);
-        if (m_sounding)
-            checkMidiEnd();
-        else
-            m_tail -= frames;
+        // A worker waiting for the font goes first; the ring bridges the wait.
+        if (fontLock.wanted() || !fontLock.try_lock())
+            return false;
+        renderMidi(b);
+        fontLock.unlock();
     } else {
-        renderPcm(out, frames);
+        renderPcm(b);
     }
-    if (firstSoundNs.load(std::memory_order_relaxed) == 0) {
-        for (int i = 0; i < frames * 2; ++i) {
-            if (out[i] != 0.0f) {
-                firstSoundNs.store(nowNs(), std::memory_order_relaxed);
-                break;
-            }
-        }
-    }
+    // Published first: a block taken at once must not look like a gap after it.
+    publish();
+    m_written.store(w + 1, std::memory_order_release);
     return true;
 }
 
 // FluidSynth says "done" seconds after the music ends; the last pass
 // reaching the end of the longest track is the real end. The finished MIDI
 // player is only stopped here; the worker frees it.
-void PlayerCore::checkMidiEnd() {
+void PlayerCore::renderMidi(Block& b) {
+    b.frames = kBlockFrames;
+    fluid_synth_write_float(m_synth, kBlockFrames, b.data.data(), 0, 2, b.data.data(), 1, 2);
+    if (!m_sounding) {
+        m_tail -= kBlockFrames;
+        return;
+    }
     const int status = fluid_player_get_status(m_fluidPlayer);
     const int tick = fluid_player_get_current_tick(m_fluidPlayer);
     const int total = fluid_player_get_total_ticks(m_fluidPlayer);
@@ -139,18 +224,19 @@ void PlayerCore::checkMidiEnd() {
     fluid_player_stop(m_fluidPlayer);
     m_sounding = false;
     m_tail = kTailFrames;
-    settle(m_playingSeq, MediaPlayer::Playing, MediaPlayer::Stopped);
+    b.ends = true;
 }
 
-void PlayerCore::renderPcm(float* out, int frames) {
+void PlayerCore::renderPcm(Block& b) {
     const std::vector<std::int16_t>& pcm = m_media->pcm;
     const long long length = m_media->frames;
     const long long end = length * m_playCount;
     constexpr float scale = 1.0f / 32768.0f;
+    float* out = b.data.data();
     int f = 0;
-    while (f < frames && m_pcmPos < end) {
+    while (f < kBlockFrames && m_pcmPos < end) {
         const long long at = m_pcmPos % length;
-        const int n = int(std::min<long long>(frames - f, std::min(length - at, end - m_pcmPos)));
+        const int n = int(std::min<long long>(kBlockFrames - f, std::min(length - at, end - m_pcmPos)));
         if (m_media->rate == kSampleRate) {
             const std::int16_t* from = pcm.data() + 2 * at;
             for (int i = 0; i < 2 * n; ++i)
@@ -162,11 +248,10 @@ void PlayerCore::renderPcm(float* out, int frames) {
         f += n;
         m_pcmPos += n;
     }
-    if (f < frames)
-        std::memset(out + 2 * f, 0, std::size_t(frames - f) * 2 * sizeof(float));
+    b.frames = f;
     if (m_pcmPos >= end) {
         m_sounding = false;
-        settle(m_playingSeq, MediaPlayer::Playing, MediaPlayer::Stopped);
+        b.ends = true;
     }
 }
 
@@ -184,11 +269,13 @@ void PlayerCore::start(unsigned seq) {
         m_pendingSeq = seq;
         if (m_loaded && midi && m_synthReady)
             holdPresetsAgain();
+        publish();
         return;
     }
     m_pending = false;
     if (!m_media || (midi && !m_synth)) {
         settle(seq, MediaPlayer::Playing, MediaPlayer::Stopped);
+        publish();
         return;
     }
     if (midi) {
@@ -201,6 +288,7 @@ void PlayerCore::start(unsigned seq) {
                                                    std::size_t(m_media->midi.size())) != FLUID_OK) {
             dropFluidPlayer();
             settle(seq, MediaPlayer::Playing, MediaPlayer::Stopped);
+            publish();
             return;
         }
         fluid_player_set_loop(m_fluidPlayer, m_playCount);
@@ -212,6 +300,8 @@ void PlayerCore::start(unsigned seq) {
     }
     m_playingSeq = seq;
     m_sounding = true;
+    publish();
+    AudioOutput::instance().wakeRenderer();
 }
 
 void PlayerCore::stop(bool letEffectsDie) {
@@ -222,6 +312,7 @@ void PlayerCore::stop(bool letEffectsDie) {
     m_sounding = false;
     m_pending = false;
     m_tail = 0;
+    publish();
     if (letEffectsDie && wasSounding && m_synth && m_media && m_media->kind == Media::Midi)
         renderEffectsAway();
 }
@@ -231,23 +322,30 @@ void PlayerCore::forgetFile() {
     m_loaded = false;
 }
 
+bool PlayerCore::hasSynth() {
+    Lock g(lock);
+    return m_synthReady;
+}
+
 void PlayerCore::loaded(unsigned seq, std::shared_ptr<const Media> media) {
     if (media && media->kind == Media::Midi)
         preload(media->presets);
-    Lock g(renderLock);
+    Lock g(lock);
     if (fileSeq != seq)
         return; // another file was assigned meanwhile
     m_media = std::move(media);
     m_loaded = true;
     m_presetsHeld = m_synth != nullptr;
-    if (m_pending)
+    if (m_pending) {
+        BoostedLock f(fontLock);
         start(m_pendingSeq);
+    }
 }
 
 void PlayerCore::synthMade(fluid_synth_t* synth) {
     std::shared_ptr<const Media> media;
     {
-        Lock g(renderLock);
+        Lock g(lock);
         m_synth = synth;
         media = m_media;
     }
@@ -255,27 +353,25 @@ void PlayerCore::synthMade(fluid_synth_t* synth) {
     // Until m_synthReady the player does not render, so the synth is free.
     if (media && media->kind == Media::Midi)
         preload(media->presets);
-    Lock g(renderLock);
+    Lock g(lock);
     m_synthReady = true;
     if (media && m_media == media)
         m_presetsHeld = true;
-    if (m_pending)
+    if (m_pending) {
+        BoostedLock f(fontLock);
         start(m_pendingSeq);
+    }
 }
 
 void PlayerCore::preload(const std::set<Preset>& presets) {
     fluid_synth_t* synth;
     {
-        Lock g(renderLock);
+        Lock g(lock);
         synth = m_synth;
     }
     if (!synth)
         return;
-    std::vector<Preset> keep, release;
-    std::set_difference(presets.begin(), presets.end(), m_pinned.begin(), m_pinned.end(),
-                        std::back_inserter(keep));
-    std::set_difference(m_pinned.begin(), m_pinned.end(), presets.begin(), presets.end(),
-                        std::back_inserter(release));
+    const auto [keep, release] = change(m_pinned, presets);
     if (!keep.empty())
         releaseIdleOthers();
     AudioOutput& output = AudioOutput::instance();
@@ -286,24 +382,43 @@ void PlayerCore::preload(const std::set<Preset>& presets) {
     output.resetChannels(synth, presets);
 }
 
+void PlayerCore::keepPrepared(const std::set<Preset>& presets) {
+    const auto [keep, release] = change(m_prepared, presets);
+    if (!keep.empty())
+        releaseIdleOthers();
+    // One at a time, each a job that waits for the others: a Play posted
+    // meanwhile waits for one preset at most.
+    AudioOutput& output = AudioOutput::instance();
+    output.pin({}, release);
+    m_prepared = presets;
+    for (const Preset& p : keep)
+        output.postLater([p] { AudioOutput::instance().pin({p}, {}); });
+}
+
 // Before more samples are read in, a player that is silent lets go of its
 // presets: the background tune's while the listening series plays its
-// anthems. It holds them again at its next Play, before it sounds.
+// anthems. It holds them again at its next Play, before it sounds. The
+// presets a silent player keeps for files to come go as well.
 void PlayerCore::releaseIdleOthers() {
     AudioOutput& output = AudioOutput::instance();
     for (const std::shared_ptr<PlayerCore>& other : allCores()) {
-        if (other.get() == this || other->m_pinned.empty())
+        if (other.get() == this || (other->m_pinned.empty() && other->m_prepared.empty()))
             continue;
         fluid_synth_t* synth;
         {
-            Lock g(renderLock);
-            if (!other->m_presetsHeld || other->busy())
+            Lock g(other->lock);
+            if (other->producing() || other->m_pending)
+                continue;
+            if (!other->m_presetsHeld && other->m_prepared.empty())
                 continue;
             other->m_presetsHeld = false;
             synth = other->m_synth;
         }
-        output.pin({}, std::vector<Preset>(other->m_pinned.begin(), other->m_pinned.end()));
+        std::vector<Preset> release(other->m_pinned.begin(), other->m_pinned.end());
+        release.insert(release.end(), other->m_prepared.begin(), other->m_prepared.end());
+        output.pin({}, release);
         other->m_pinned.clear();
+        other->m_prepared.clear();
         output.resetChannels(synth);
     }
 }
@@ -316,27 +431,29 @@ void PlayerCore::holdPresetsAgain() {
     AudioOutput::instance().post([core = shared_from_this()] {
         std::shared_ptr<const Media> m;
         {
-            Lock g(renderLock);
+            Lock g(core->lock);
             core->m_repinPosted = false;
             if (core->m_presetsHeld || !core->m_media || core->m_media->kind != Media::Midi)
                 return;
             m = core->m_media;
         }
         core->preload(m->presets);
-        Lock g(renderLock);
+        Lock g(core->lock);
         if (core->m_media != m)
             return; // another file came meanwhile: its load holds its presets
         core->m_presetsHeld = true;
-        if (core->m_pending)
+        if (core->m_pending) {
+            BoostedLock f(fontLock);
             core->start(core->m_pendingSeq);
+        }
     });
 }
 
 // Renders the silent synth away from the output until its effects have died
 // away or it plays again, a few short pieces at a time behind whatever else
-// the worker has to do (a new file's loading first). The audio thread does
-// not render a synth that is not sounding, and only the worker starts one:
-// the pieces need the render lock only to look, not while they render.
+// the worker has to do (a new file's loading first). The render-ahead thread
+// does not render a synth that is not sounding, and only the worker starts
+// one.
 void PlayerCore::renderEffectsAway() {
     if (m_effectsPosted)
         return;
@@ -349,20 +466,19 @@ void PlayerCore::postEffectsPiece() {
     AudioOutput::instance().post([core = shared_from_this()] {
         std::vector<float> scratch(2 * kEffectsChunk);
         for (int piece = 0; piece < 8; ++piece) {
-            fluid_synth_t* synth;
-            {
-                Lock g(renderLock);
-                if (core->m_sounding || core->m_pending || !core->m_synth || core->m_effectsLeft <= 0) {
-                    core->m_effectsPosted = false;
-                    return;
-                }
-                synth = core->m_synth;
+            Lock g(core->lock);
+            if (core->m_sounding || core->m_pending || !core->m_synth || core->m_effectsLeft <= 0) {
+                core->m_effectsPosted = false;
+                return;
             }
-            fluid_synth_write_float(synth, kEffectsChunk, scratch.data(), 0, 2, scratch.data(), 1, 2);
+            {
+                BoostedLock f(fontLock);
+                fluid_synth_write_float(core->m_synth, kEffectsChunk, scratch.data(), 0, 2, scratch.data(), 1,
+                                        2);
+            }
             float peak = 0;
             for (float x : scratch)
                 peak = std::max(peak, std::abs(x));
-            Lock g(renderLock);
             core->m_effectsLeft = peak < kEffectsGone ? 0 : core->m_effectsLeft - kEffectsChunk;
         }
         core->postEffectsPiece();

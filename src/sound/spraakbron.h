@@ -33,9 +33,9 @@ class SpraakBron : public Source {
     bool heeftWachtend() const;
 
     // Audio thread (and the worker, for busy()).
-    bool render(float* stereo, int frames) TS_REQUIRES(renderLock) override;
+    bool render(float* stereo, int frames) TS_REQUIRES(mixLock) override;
     float gain() const override { return 1.0f; }
-    bool busy() const TS_REQUIRES(renderLock) override;
+    bool busy() const TS_REQUIRES(mixLock) override;
     bool ducks() const override { return true; }
 
   private:
