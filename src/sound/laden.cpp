@@ -25,6 +25,7 @@ struct Lader {
     std::atomic<sound::Geluid*> geluid{nullptr};
     QString waarom;
     std::vector<Speler*> spelers; // user interface thread
+    bool appWeg = false;          // the application object is being destroyed: nothing to hand over to
 
     static Lader& zelf() {
         static Lader* l = new Lader; // the players and the loading thread outlive static objects
@@ -54,11 +55,13 @@ struct Lader {
             open = true;
         }
         klaar.notify_all();
-        // The players take over on the user interface thread.
-        if (g)
-            if (QCoreApplication* app = QCoreApplication::instance())
-                QMetaObject::invokeMethod(
-                    app, [this] { verbindAlle(); }, Qt::QueuedConnection);
+        // The players take over on the user interface thread. Under the lock,
+        // so that a program ending meanwhile keeps its application object
+        // until the hand-over is posted (and then drops it).
+        std::lock_guard l(lock);
+        if (QCoreApplication* app = QCoreApplication::instance(); g && app && !appWeg)
+            QMetaObject::invokeMethod(
+                app, [this] { verbindAlle(); }, Qt::QueuedConnection);
     }
 
     void verbindAlle() {
@@ -73,6 +76,11 @@ struct Lader {
                 return;
             begonnen = true;
         }
+        if (QCoreApplication* app = QCoreApplication::instance())
+            QObject::connect(app, &QObject::destroyed, [this] {
+                std::lock_guard g(lock);
+                appWeg = true;
+            });
         std::thread([this] { openModule(); }).detach();
     }
 };
