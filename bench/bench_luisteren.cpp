@@ -14,6 +14,7 @@
 #include "quiz/fragmenten.h"
 #include "quiz/questionfile.h"
 #include "sound/audiooutput.h"
+#include "sound/laden.h"
 #include "sound/muziek.h"
 #include "sound/player.h"
 #include <QApplication>
@@ -183,7 +184,7 @@ Meting meet(ScreenId id, int rondes) {
     auto& host = ScreenHost::instance();
     Screen* s = host.open(id);
     QCoreApplication::processEvents();
-    auto& speler = static_cast<sound::Player&>(muziek::mediaPlayer2());
+    auto& speler = static_cast<geluid::Speler&>(muziek::mediaPlayer2());
     auto* volgende = s->findChild<QPushButton*>(QStringLiteral("cmdVolgende"));
     auto* nogEens = s->findChild<QPushButton*>(QStringLiteral("cmdNogEens"));
     std::mt19937 fase(7);
@@ -246,6 +247,7 @@ int main(int argc, char* argv[]) {
     setDialogs(&stil);
     // Clicks at machine speed, each one taken (no quiet time after a screen comes on view).
     ScreenHost::instance().setKlok(ScreenHost::vlotteKlok());
+    geluid::gebruik(sonorijn_maak_geluid); // the output measured here is this program's own
     muziek::initialise();
 
     Inhoud inhoud;

@@ -9,6 +9,7 @@
 // with K the callbacks over 2 ms. Run from the content folder with the dummy
 // audio driver:  SDL_AUDIODRIVER=dummy ../build/bench/bench_realtime [changes]
 #include "sound/audiooutput.h"
+#include "sound/laden.h"
 #include "sound/muziek.h"
 
 #include <QCoreApplication>
@@ -90,6 +91,7 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    geluid::gebruik(sonorijn_maak_geluid); // the output measured here is this program's own
     sound::AudioOutput& out = sound::AudioOutput::instance();
     muziek::initialise();
     out.waitIdle(20000);

@@ -6,6 +6,7 @@
 // the program starts its sound. Run from the content folder.
 #include "app/sharedstate.h"
 #include "sound/audiooutput.h"
+#include "sound/laden.h"
 #include "sound/muziek.h"
 #include "sound/player.h"
 
@@ -27,6 +28,7 @@ static double cpuSeconds() {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
+    geluid::gebruik(sonorijn_maak_geluid); // the output measured here is this program's own
 
     // 1. Start-up as the program does it, with a 1 ms timer standing in for the UI.
     QElapsedTimer clock;
@@ -92,7 +94,7 @@ int main(int argc, char** argv) {
     // set earlier and is loaded. "New file": the file name is set and Play
     // follows at once, as an exercise does for every item (the decode or the
     // MIDI load is then part of the wait).
-    auto& frag = static_cast<sound::Player&>(muziek::mediaPlayer2());
+    auto& frag = static_cast<geluid::Speler&>(muziek::mediaPlayer2());
     auto report = [&](const char* what, std::vector<double> lat, int runs) {
         std::sort(lat.begin(), lat.end());
         if (lat.empty()) {

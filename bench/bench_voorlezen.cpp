@@ -9,6 +9,7 @@
 #include "app/voorlezen.h"
 #include "benchkit.h"
 #include "sound/audiooutput.h"
+#include "sound/laden.h"
 #include "sound/muziek.h"
 #include <QApplication>
 #include <QTemporaryFile>
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     benchkit::StilleDialogs stil;
     setDialogs(&stil);
+    geluid::gebruik(sonorijn_maak_geluid); // the output measured here is this program's own
     muziek::initialise();
     voorlezen::start();
     for (int i = 0; i < 400 && !voorlezen::beschikbaar() && voorlezen::waaromNiet().isEmpty(); ++i)

@@ -103,14 +103,12 @@ Sonorijn 3 – Kennistest is een Nederlandstalig muziekprogramma voor kinderen:
 een woordenlijst van meer dan 650 muziekwoorden, een leidraad in vijf stappen
 om naar muziek te luisteren, en drie reeksen oefeningen: Lezen, Luisteren en
 Kijken. Het programma werkt over het hele scherm en bewaart niets.")
-# Libraries from the program's own links (dpkg-shlibdeps; libqt6svg6 also
-# brings the SVG image plugin); what it opens at run time by name: the sound
-# libraries (at the versions that have every function it calls), the
-# soundfont, Arial's metric twin and Qt's Dutch texts; and its content, of
-# exactly this version.
+# Libraries from the links of the program and its modules (dpkg-shlibdeps:
+# Qt, and the sound and speech libraries; libqt6svg6 also brings the SVG image
+# plugin); what it opens at run time by name: the soundfont, Arial's metric
+# twin and Qt's Dutch texts; and its content, of exactly this version.
 set(CPACK_DEBIAN_PROGRAMMA_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PROGRAMMA_PACKAGE_DEPENDS "sonorijn-data (= ${PROJECT_VERSION}), \
-libfluidsynth3 (>= 2.2.0), libsdl2-2.0-0 (>= 2.0.16), libsndfile1 (>= 1.0.20), \
 fluid-soundfont-gm, fonts-liberation, qt6-translations-l10n")
 # The Wayland platform of Qt, for desktops that run a Wayland session.
 set(CPACK_DEBIAN_PROGRAMMA_PACKAGE_RECOMMENDS "qt6-wayland")

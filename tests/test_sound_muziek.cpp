@@ -3,7 +3,7 @@
 #include "app/sharedstate.h"
 #include "fixtures/sound/soundfixtures.h"
 #include "logvanger.h"
-#include "sound/audiooutput.h"
+#include "sound/laden.h"
 #include "sound/muziek.h"
 #include "sound/wissel.h"
 
@@ -98,7 +98,8 @@ class TestSoundMuziek : public QObject {
             QVERIFY(muziek::mediaPlayer1().fileName().endsWith("/Geluid/carmen.mid"));
         // The menu's tune in the same folder: no second line for a missing folder.
         muziek::zetAchtergrond("\\bolero.mid");
-        QVERIFY(sound::AudioOutput::instance().waitIdle(10000));
+        QVERIFY(geluid::wachtOpAchterkant());
+        QVERIFY(geluid::wachtOpAchterkant()->wachtTotStil(10000));
         const QStringList lines = log.met("geluid: ");
         if (logged.isEmpty()) {
             QVERIFY2(log.met("carmen").isEmpty(), qPrintable(lines.join('\n')));
@@ -142,7 +143,9 @@ class TestSoundMuziek : public QObject {
         QCOMPARE(mp.playState(), 2);
         muziek::stopAlles();
         QCOMPARE(mp.playState(), 0);
-        QVERIFY(sound::AudioOutput::instance().waitIdle(10000)); // the files are read before the folder goes
+        QVERIFY(geluid::wachtOpAchterkant());
+        QVERIFY(
+            geluid::wachtOpAchterkant()->wachtTotStil(10000)); // the files are read before the folder goes
         QDir::setCurrent(old);
     }
 };

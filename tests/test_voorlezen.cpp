@@ -6,6 +6,7 @@
 #include "app/voorlezen.h"
 #include "fixtures/sound/soundfixtures.h"
 #include "sound/audiooutput.h"
+#include "sound/laden.h"
 #include "sound/muziek.h"
 #include "sound/spraakbron.h"
 #include "spraak/spraakmotor.h"
@@ -101,6 +102,7 @@ class VoorlezenTest : public QObject {
 
   private slots:
     void initTestCase() {
+        geluid::gebruik(sonorijn_maak_geluid); // the output this test reads is its own
         QVERIFY(dir.isValid());
         uit.zetOp(dir.filePath("uit.raw"));
         motor = new ToonMotor;

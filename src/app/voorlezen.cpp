@@ -1,16 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/voorlezen.h"
+#include "app/modules.h"
 #include "app/widgets.h"
-#include "sound/audiooutput.h"
+#include "sound/laden.h"
 #include "sound/muziek.h"
 #include "sound/resample.h"
 #include "sound/spraakbron.h"
 #include "spraak/spraakmotor.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
-#include <QLibrary>
 #include <QRegularExpression>
 #include <QtDebug>
 
@@ -20,13 +17,6 @@
 #include <deque>
 #include <mutex>
 #include <thread>
-
-#ifndef SONORIJN_SPRAAK_MAP
-#define SONORIJN_SPRAAK_MAP "../lib/sonorijn"
-#endif
-#ifndef SONORIJN_SPRAAK_IN_BOUW
-#define SONORIJN_SPRAAK_IN_BOUW "lib/sonorijn"
-#endif
 
 namespace voorlezen {
 
@@ -111,40 +101,21 @@ struct Spreker {
     }
 
     void zoekModule() {
-        QStringList plaatsen;
-        const QString bij = QCoreApplication::applicationDirPath();
-        // Installed: lib/sonorijn beside bin; in the build folder: lib/sonorijn inside it.
-        plaatsen << QDir(bij).filePath(QStringLiteral(SONORIJN_SPRAAK_MAP))
-                 << QDir(bij).filePath(QStringLiteral(SONORIJN_SPRAAK_IN_BOUW))
-                 << QDir(bij).filePath(QStringLiteral("../" SONORIJN_SPRAAK_IN_BOUW));
         QString fout;
-        for (const QString& map : plaatsen) {
-            const QString pad = QDir(map).filePath(QStringLiteral("libsonorijn-spraak.so"));
-            if (!QFileInfo::exists(pad))
-                continue;
-            QLibrary lib(pad);
-            if (!lib.load()) { // the module is there, the speech library is not
-                fout = lib.errorString();
-                continue;
-            }
-            auto maak = reinterpret_cast<MaakSpraakMotor>(lib.resolve("sonorijn_maak_spraakmotor"));
-            if (!maak) {
-                fout = lib.errorString();
-                continue;
-            }
-            char reden[256] = {};
-            SpraakMotor* m = maak(reden, int(sizeof reden));
+        auto maak = reinterpret_cast<MaakSpraakMotor>(
+            modules::open(QStringLiteral("libsonorijn-spraak.so"), "sonorijn_maak_spraakmotor", &fout));
+        if (!maak) {
             std::lock_guard g(lock);
-            if (!m) {
-                waarom = QString::fromUtf8(reden);
-                return;
-            }
-            motor.reset(m);
+            waarom = fout.isEmpty() ? QStringLiteral("the speech module (sonorijn-spraak) is not installed")
+                                    : fout;
             return;
         }
+        char reden[256] = {};
+        SpraakMotor* m = maak(reden, int(sizeof reden));
         std::lock_guard g(lock);
-        waarom =
-            fout.isEmpty() ? QStringLiteral("the speech module (sonorijn-spraak) is not installed") : fout;
+        if (!m)
+            waarom = QString::fromUtf8(reden);
+        motor.reset(m);
     }
 
     void loop() {
@@ -230,12 +201,12 @@ struct Spreker {
     }
 
     void wekOutput() {
-        auto& out = sound::AudioOutput::instance();
+        sound::Geluid* g = geluid::achterkant();
+        if (!g)
+            return; // no sound (yet)
         if (!inOutput.exchange(true))
-            out.add(bron);
-        // The worker wakes a sleeping device after any job once a source is busy.
-        if (out.asleep())
-            out.post([] {});
+            g->voegToe(bron);
+        g->wek();
     }
 };
 

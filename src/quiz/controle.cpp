@@ -5,7 +5,7 @@
 #include "quiz/fragmenten.h"
 #include "quiz/questionfile.h"
 #include "quiz/schema.h"
-#include "sound/player.h"
+#include "sound/laden.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -338,7 +338,7 @@ class Controle {
         else if (!info.isFile() ||
                  !info.dir().entryList(QDir::Files).contains(info.fileName(), Qt::CaseSensitive))
             meld(bestand, 0, QStringLiteral("het geluid ontbreekt."));
-        else if (!sound::speelbaar(info.filePath(), &opmerking))
+        else if (!geluid::speelbaar(info.filePath(), &opmerking))
             meld(bestand, 0, QStringLiteral("het programma kan dit geluid niet afspelen."));
         else if (!opmerking.isEmpty())
             meld(bestand, 0, opmerking + u'.');

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sound/audiooutput.h"
-#include "sound/libraries.h"
 #include "sound/mixer.h"
 
 #include <QFileInfo>
@@ -353,8 +352,6 @@ void AudioOutput::start() {
     std::atexit([] { AudioOutput::instance().shutdown(); });
 
     post([this] {
-        if (const QString missing = missingLibraries(); !missing.isEmpty())
-            d->setReason(QStringLiteral("the sound libraries %1 cannot be opened; no sound").arg(missing));
         fluid_set_log_function(FLUID_PANIC, fluidLog, nullptr);
         fluid_set_log_function(FLUID_ERR, fluidLog, nullptr);
         fluid_set_log_function(FLUID_WARN, fluidLog, nullptr);

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sound/muziek.h"
-#include "sound/audiooutput.h"
-#include "sound/player.h"
+#include "sound/laden.h"
 #include "sound/wissel.h"
 
 #include "app/paths.h"
@@ -15,13 +14,13 @@ namespace muziek {
 // Both players live as long as the program: the audio thread may still
 // mix them while static objects are destroyed.
 namespace {
-sound::Player& speler1() {
-    static sound::Player* player = new sound::Player(10, -200);
+geluid::Speler& speler1() {
+    static geluid::Speler* player = new geluid::Speler(10, -200);
     return *player;
 }
 
-sound::Player& speler2() {
-    static sound::Player* player = new sound::Player(2, 0);
+geluid::Speler& speler2() {
+    static geluid::Speler* player = new geluid::Speler(2, 0);
     return *player;
 }
 } // namespace
@@ -34,7 +33,7 @@ MediaPlayer& mediaPlayer2() {
 }
 
 void initialise() {
-    sound::AudioOutput::instance().start();
+    geluid::laad();
     // The tune starts with the introduction: its synth is made now. The
     // fragment player makes its own with its first file, so that a program
     // that never reaches the listening series never holds a second one.
@@ -48,8 +47,8 @@ bool startMuziek() {
     const QFileInfo info(path);
     const QStringList names = info.absoluteDir().entryList(QDir::Files | QDir::Hidden | QDir::System);
     if (!names.contains(QStringLiteral("carmen.mid"), Qt::CaseSensitive)) {
-        sound::meldStil(path,
-                        QStringLiteral("er is geen bestand met precies die naam: geen achtergrondmuziek"));
+        geluid::meldStil(path,
+                         QStringLiteral("er is geen bestand met precies die naam: geen achtergrondmuziek"));
         return false;
     }
     mediaPlayer1().setFileName(path);
@@ -89,7 +88,7 @@ void stopAlles() {
 }
 
 QString waaromStil() {
-    return sound::AudioOutput::instance().whySilent();
+    return geluid::waaromStil();
 }
 
 } // namespace muziek

@@ -37,17 +37,18 @@ for f in ./usr/share/sonorijn/Data/Lijst.txt ./usr/share/sonorijn/Beeld/kat1.gif
          ./usr/share/doc/sonorijn-data/copyright ./usr/share/doc/sonorijn-data/changelog.gz; do
   grep -qx "$f" "$tmp/inhoud" || fout "$f is not in sonorijn-data"
 done
-if grep -Ev '^\./usr/(bin/sonorijn|lib/(.*/)?sonorijn/libsonorijn-spraak\.so|share/(applications|metainfo|icons|man)/|share/doc/sonorijn/)' "$tmp/programma"; then
+if grep -Ev '^\./usr/(bin/sonorijn|lib/(.*/)?sonorijn/libsonorijn-(geluid|spraak)\.so|share/(applications|metainfo|icons|man)/|share/doc/sonorijn/)' "$tmp/programma"; then
   fout "sonorijn holds files that are not the program's"
 fi
 if grep -Ev '^\./usr/share/(sonorijn|doc/sonorijn-data)/' "$tmp/inhoud"; then
   fout "sonorijn-data holds files that are not content"
 fi
 grep -q 'sonorijn/libsonorijn-spraak\.so$' "$tmp/programma" || fout "the speech module is not in sonorijn"
+grep -q 'sonorijn/libsonorijn-geluid\.so$' "$tmp/programma" || fout "the sound module is not in sonorijn"
 grep -i 'readme' "$tmp/inhoud" && fout "the developers' README is installed with the content"
 
-# Depends computed from the program's links, plus what it opens by name at
-# run time, plus its content of exactly this version.
+# Depends computed from the links of the program and its modules, plus what it
+# opens by name at run time, plus its content of exactly this version.
 depends=$(dpkg-deb -f "$deb" Depends)
 for p in libqt6widgets6 libqt6svg6 libfluidsynth3 libsndfile1 libsdl2 libc6 fluid-soundfont-gm fonts-liberation \
          qt6-translations-l10n libespeak-ng1; do
