@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QPainter>
+#include <QStyleHints>
 #include <QTemporaryFile>
 #include <QTest>
 #include <QThread>
@@ -76,6 +77,9 @@ int main(int argc, char* argv[]) {
             std::fprintf(stderr, "geen control %s\n", argv[i]);
             continue;
         }
+        // A screen takes no click as soon as it comes on view (a double click
+        // would reach it): wait as a child would.
+        QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
         QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
         QCoreApplication::processEvents();
     }
