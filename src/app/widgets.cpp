@@ -280,15 +280,81 @@ TextBox::TextBox(QWidget* parent, const TextStyle& st, bool border, bool scrollB
     }
 }
 
+namespace {
+// Room left at the end of every line broken at the design size: at small pixel
+// sizes glyphs come out up to about 2 % wider than in proportion.
+constexpr double kRegelReserve = 0.97;
+constexpr double kDocumentMarge = 4; // round the text: design units, or pixels in a box of a line or two
+} // namespace
+
+void TextBox::setText(const QString& t) {
+    m_tekst = t;
+    m_afgebrokenOp = -1;
+    toonTekst();
+}
+
+void TextBox::changeEvent(QEvent* e) {
+    QPlainTextEdit::changeEvent(e);
+    if (e->type() == QEvent::ReadOnlyChange) {
+        if (isReadOnly()) // what was typed stays
+            m_tekst = toPlainText();
+        m_afgebrokenOp = -1;
+        toonTekst();
+    }
+}
+
+QList<QStringList> TextBox::alineas() const {
+    const double balk = verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff ? 0 : 18;
+    const double breedte = (m_design.width() - 2 * frameWidth() - balk - 2 * kDocumentMarge) * kRegelReserve;
+    QTextOption opt = document()->defaultTextOption();
+    opt.setWrapMode(QTextOption::WordWrap);
+    opt.setUseDesignMetrics(true);
+    QList<QStringList> uit;
+    for (const QString& alinea : m_tekst.split(u'\n')) {
+        QStringList regels;
+        QTextLayout layout(alinea, m_style.font());
+        layout.setTextOption(opt);
+        layout.beginLayout();
+        for (QTextLine l = layout.createLine(); l.isValid(); l = layout.createLine()) {
+            l.setLineWidth(breedte);
+            regels << alinea.mid(l.textStart(), l.textLength());
+        }
+        layout.endLayout();
+        if (regels.isEmpty())
+            regels << QString();
+        uit << regels;
+    }
+    return uit;
+}
+
+void TextBox::toonTekst() {
+    // Typed text wraps as it is typed.
+    if (!isReadOnly()) {
+        if (toPlainText() != m_tekst)
+            setPlainText(m_tekst);
+        return;
+    }
+    if (m_afgebrokenOp == m_design.width())
+        return;
+    m_afgebrokenOp = m_design.width();
+    // Each line of the design ends in a line separator; the paragraphs stay.
+    QStringList getoond;
+    for (const QStringList& a : alineas())
+        getoond << a.join(QChar::LineSeparator);
+    setPlainText(getoond.join(u'\n'));
+}
+
 void TextBox::applyScale(double s) {
-    // A fractional size and a scaled margin: the text wraps into the same lines
-    // at every size of the display (whole pixel sizes would not).
+    // A fractional size and a scaled margin: the text keeps its proportions at
+    // every size of the display (whole pixel sizes would not).
     QFont f = m_style.font();
     f.setPointSizeF(m_style.pixels() * s * 72.0 / qMax(1, logicalDpiY()));
     setFont(f);
+    if (m_afgebrokenOp != m_design.width())
+        toonTekst();
     if (verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff)
         return; // a box of a line or two
-    document()->setDocumentMargin(4 * s);
+    document()->setDocumentMargin(kDocumentMarge * s);
     // The frame keeps its pixel width: a strip at the right takes up what the
     // frame leaves over, so the text's width stays in proportion.
     const int balk =

@@ -87,17 +87,28 @@ class LineBox : public QLineEdit, public Scaled {
     TextStyle m_style;
 };
 
-// A multi-line text box; the font follows the scale.
+// A multi-line text box; the font follows the scale. A read-only box breaks
+// its text into lines at the design size and shows those lines at every size,
+// so that glyph widths rounded at small pixel sizes cannot move a break.
 class TextBox : public QPlainTextEdit, public Scaled {
     Q_OBJECT
   public:
     TextBox(QWidget* parent, const TextStyle& st, bool border, bool scrollBar);
-    QString text() const { return toPlainText(); }
-    void setText(const QString& t) { setPlainText(t); }
+    // The text as set (without the line breaks the box adds), or as typed.
+    QString text() const { return isReadOnly() ? m_tekst : toPlainText(); }
+    void setText(const QString& t);
     void applyScale(double s) override;
 
+  protected:
+    void changeEvent(QEvent* e) override;
+
   private:
+    QList<QStringList> alineas() const; // the lines of each paragraph, at the design size
+    void toonTekst();
+
     TextStyle m_style;
+    QString m_tekst;
+    double m_afgebrokenOp = -1; // design width the shown lines were broken at
 };
 
 // Whether a picture file can be shown. Only a regular file is opened (a pipe

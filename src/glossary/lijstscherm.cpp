@@ -359,7 +359,7 @@ class LijstScreen : public Screen {
         // The list follows the typing: the first word that begins with it on top.
         m_lijst->geenKeuze();
         m_lijst->zetBovenaan(qMax(0, m_zoeker.eerste(tekst)));
-        m_betekenis->setPlainText(QString());
+        m_betekenis->setText(QString());
         m_betekenis->hide();
         m_vraag->hide();
         m_vraag2->hide();
@@ -375,14 +375,14 @@ class LijstScreen : public Screen {
             m_kiest = false;
         }
         // The meaning at the same position as the chosen word ("" when none is chosen).
-        m_betekenis->setPlainText(rij >= 0 ? m_kolom2.at(rij) : QString());
+        m_betekenis->setText(rij >= 0 ? m_kolom2.at(rij) : QString());
         m_betekenis->verticalScrollBar()->setValue(0);
         m_betekenis->hide(); // a newly chosen word waits for ZOEKEN again
         m_vraag->show();
         m_vraag2->show();
         m_zoeken->setEnabled(true);
         m_zoeken->show();
-        if (m_betekenis->toPlainText().isEmpty()) {
+        if (m_betekenis->text().isEmpty()) {
             dialogs().ok(this, programmaTitel(), kSorry);
             // Emptying the field runs the Change reaction, even when it was empty already.
             if (m_zoek->text().isEmpty())

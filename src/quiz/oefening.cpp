@@ -226,8 +226,8 @@ QString tekstVan(const QWidget* w) {
         return c->text();
     if (auto* l = qobject_cast<const QLineEdit*>(w))
         return l->text();
-    if (auto* t = qobject_cast<const QPlainTextEdit*>(w))
-        return t->toPlainText();
+    if (auto* t = qobject_cast<const TextBox*>(w))
+        return t->text();
     if (auto* p = qobject_cast<const Picture*>(w))
         return p->accessibleName();
     return {};
@@ -275,8 +275,8 @@ bool Oefening::isJuist() const {
 void Oefening::zetOordeel(const QString& tekst) {
     if (auto* l = qobject_cast<QLineEdit*>(m_c.oordeel))
         l->setText(tekst);
-    else if (auto* t = qobject_cast<QPlainTextEdit*>(m_c.oordeel))
-        t->setPlainText(tekst);
+    else if (auto* t = qobject_cast<TextBox*>(m_c.oordeel))
+        t->setText(tekst);
 }
 
 QWidget* Oefening::eersteAntwoord() const {
