@@ -47,11 +47,12 @@ void ScoreBlok::toon(qint16 juist, qint16 gemaakt) const {
 }
 
 ScoreBlok bouwScoreBlok(Screen& s, const QRectF& r, const ScoreNamen& namen) {
-    // Top third for the heading, the rest for the numbers; "op" takes a narrow middle.
+    // Top third for the heading, the rest for the numbers; "op" takes a narrow
+    // middle, never narrower than the word itself (24 pt bold) in a narrow block.
     const double kopH = r.height() * 0.34;
     const double rijY = r.top() + kopH;
     const double rijH = r.height() - kopH;
-    const double opB = r.width() * 0.22;
+    const double opB = std::max(r.width() * 0.22, 44.0);
     const double getalB = (r.width() - opB) / 2;
     ScoreBlok b;
     b.kop = geelLabel(s, namen.kop, QRectF(r.left(), r.top(), r.width(), kopH), QStringLiteral("JE SCORE IS"),
