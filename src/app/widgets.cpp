@@ -261,6 +261,12 @@ void LineBox::applyScale(double s) {
     setFont(arial(qRound(m_style.pixels() * s), m_style.bold, m_style.onderstreept));
 }
 
+void LineBox::changeEvent(QEvent* e) {
+    QLineEdit::changeEvent(e);
+    if (e->type() == QEvent::ReadOnlyChange)
+        setFocusPolicy(isReadOnly() ? Qt::ClickFocus : Qt::StrongFocus);
+}
+
 TextBox::TextBox(QWidget* parent, const TextStyle& st, bool border, bool scrollBar)
     : QPlainTextEdit(parent), m_style(st) {
     if (!border)
@@ -330,6 +336,7 @@ QList<QStringList> TextBox::alineas() const {
 void TextBox::toonTekst() {
     // Typed text wraps as it is typed.
     if (!isReadOnly()) {
+        setFocusPolicy(Qt::StrongFocus);
         if (toPlainText() != m_tekst)
             setPlainText(m_tekst);
         return;
@@ -339,9 +346,16 @@ void TextBox::toonTekst() {
     m_afgebrokenOp = m_design.width();
     // Each line of the design ends in a line separator; the paragraphs stay.
     QStringList getoond;
-    for (const QStringList& a : alineas())
+    qsizetype regels = 0;
+    for (const QStringList& a : alineas()) {
         getoond << a.join(QChar::LineSeparator);
+        regels += a.size();
+    }
     setPlainText(getoond.join(u'\n'));
+    // Tab stops here only when there is text to scroll to (by the arrow keys).
+    const double ruimte = m_design.height() - 2 * frameWidth() - 2 * kDocumentMarge;
+    const bool schuift = double(regels) * QFontMetricsF(m_style.font()).lineSpacing() > ruimte;
+    setFocusPolicy(schuift ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 void TextBox::applyScale(double s) {

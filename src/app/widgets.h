@@ -76,12 +76,16 @@ class Button : public QPushButton, public Scaled {
     QColor m_ground;
 };
 
-// A one-line text box; the font follows the scale.
+// A one-line text box; the font follows the scale. Read-only, it takes the
+// focus by a click but not by Tab: there is nothing to do in it by keys.
 class LineBox : public QLineEdit, public Scaled {
     Q_OBJECT
   public:
     LineBox(QWidget* parent, const TextStyle& st, bool border);
     void applyScale(double s) override;
+
+  protected:
+    void changeEvent(QEvent* e) override;
 
   private:
     TextStyle m_style;
@@ -89,7 +93,8 @@ class LineBox : public QLineEdit, public Scaled {
 
 // A multi-line text box; the font follows the scale. A read-only box breaks
 // its text into lines at the design size and shows those lines at every size,
-// so that glyph widths rounded at small pixel sizes cannot move a break.
+// so that glyph widths rounded at small pixel sizes cannot move a break; it
+// takes the focus by Tab only while its text needs scrolling (by the arrow keys).
 class TextBox : public QPlainTextEdit, public Scaled {
     Q_OBJECT
   public:
