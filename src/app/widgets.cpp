@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/widgets.h"
+#include "app/regels.h"
 #include <QAbstractTextDocumentLayout>
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -31,6 +32,21 @@ QString withoutMnemonic(const QString& caption) {
     return out;
 }
 
+QStringList breekInRegels(const QString& tekst, const QFont& font, qreal breedte, const QTextOption& opt) {
+    QStringList regels;
+    QTextLayout layout(tekst, font);
+    layout.setTextOption(opt);
+    layout.beginLayout();
+    for (QTextLine l = layout.createLine(); l.isValid(); l = layout.createLine()) {
+        l.setLineWidth(breedte);
+        regels << tekst.mid(l.textStart(), l.textLength());
+    }
+    layout.endLayout();
+    if (regels.isEmpty())
+        regels << QString();
+    return regels;
+}
+
 namespace {
 
 // A run of three or more blanks inside a caption marks where its line ends;
@@ -46,22 +62,11 @@ QStringList layoutLines(const QString& text, const QFont& font, qreal width) {
             pieces.removeFirst();
         if (pieces.size() > 1 && pieces.last().isEmpty())
             pieces.removeLast();
-        for (const QString& piece : pieces) {
-            QTextLayout layout(piece, font);
-            QTextOption opt;
-            opt.setWrapMode(QTextOption::WordWrap);
-            layout.setTextOption(opt);
-            layout.beginLayout();
-            bool any = false;
-            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-                line.setLineWidth(width);
-                lines << piece.mid(line.textStart(), line.textLength()).trimmed();
-                any = true;
-            }
-            layout.endLayout();
-            if (!any)
-                lines << QString();
-        }
+        QTextOption opt;
+        opt.setWrapMode(QTextOption::WordWrap);
+        for (const QString& piece : pieces)
+            for (const QString& line : breekInRegels(piece, font, width, opt))
+                lines << line.trimmed();
     }
     return lines;
 }
@@ -316,20 +321,8 @@ QList<QStringList> TextBox::alineas() const {
     opt.setWrapMode(QTextOption::WordWrap);
     opt.setUseDesignMetrics(true);
     QList<QStringList> uit;
-    for (const QString& alinea : m_tekst.split(u'\n')) {
-        QStringList regels;
-        QTextLayout layout(alinea, m_style.font());
-        layout.setTextOption(opt);
-        layout.beginLayout();
-        for (QTextLine l = layout.createLine(); l.isValid(); l = layout.createLine()) {
-            l.setLineWidth(breedte);
-            regels << alinea.mid(l.textStart(), l.textLength());
-        }
-        layout.endLayout();
-        if (regels.isEmpty())
-            regels << QString();
-        uit << regels;
-    }
+    for (const QString& alinea : m_tekst.split(u'\n'))
+        uit << breekInRegels(alinea, m_style.font(), breedte, opt);
     return uit;
 }
 

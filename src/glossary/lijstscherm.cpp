@@ -2,6 +2,7 @@
 // The glossary with its word box, and its help screen.
 #include "app/dialogs.h"
 #include "app/paths.h"
+#include "app/regels.h"
 #include "app/screenhost.h"
 #include "app/sharedstate.h"
 #include "app/teksten.h"
@@ -16,7 +17,6 @@
 #include <QScrollBar>
 #include <QStringListModel>
 #include <QStyledItemDelegate>
-#include <QTextLayout>
 #include <cmath>
 
 namespace {
@@ -52,19 +52,9 @@ class WoordTekener : public QStyledItemDelegate {
     QStringList regels(const QString& woord) const {
         if (const auto it = m_regels.constFind(woord); it != m_regels.constEnd())
             return *it;
-        QStringList uit;
-        QTextLayout layout(woord, m_style.font());
         QTextOption opt;
         opt.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        layout.setTextOption(opt);
-        layout.beginLayout();
-        for (QTextLine l = layout.createLine(); l.isValid(); l = layout.createLine()) {
-            l.setLineWidth(kTekstB);
-            uit << woord.mid(l.textStart(), l.textLength());
-        }
-        layout.endLayout();
-        if (uit.isEmpty())
-            uit << QString();
+        const QStringList uit = breekInRegels(woord, m_style.font(), kTekstB, opt);
         m_regels.insert(woord, uit);
         return uit;
     }
