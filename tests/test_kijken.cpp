@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QSet>
 #include <QTemporaryDir>
 #include <sys/stat.h>
 
@@ -206,6 +207,23 @@ bool zichtbaarControl(ScreenId id, const QString& naam) {
 }
 QLineEdit* vak(ScreenId id) {
     return control<QLineEdit>(id, "txtAntwoord");
+}
+
+// Nothing on view stands on anything else; only the face may stand on the child.
+void nietsOverElkaar(Screen* s, const QString& fase) {
+    QList<QWidget*> opZicht;
+    for (QWidget* c : s->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (c->isVisible() && dynamic_cast<Scaled*>(c))
+            opZicht << c;
+    auto ontwerp = [](QWidget* c) { return dynamic_cast<Scaled*>(c)->designRect(); };
+    for (int i = 0; i < opZicht.size(); ++i)
+        for (int j = i + 1; j < opZicht.size(); ++j) {
+            const QSet<QString> paar{opZicht[i]->objectName(), opZicht[j]->objectName()};
+            if (paar == QSet<QString>{"imgImage", "imgKind"})
+                continue;
+            QVERIFY2(!ontwerp(opZicht[i]).intersects(ontwerp(opZicht[j])),
+                     qPrintable(fase + ": " + opZicht[i]->objectName() + " / " + opZicht[j]->objectName()));
+        }
 }
 
 } // namespace
@@ -711,8 +729,9 @@ class KijkenTest : public QObject {
         QVERIFY(fake.getoond.empty());
     }
 
-    // The shipped question files: every name fits its box on one line and
-    // every explanation fits its feedback box (pictures stand in for the real ones).
+    // The shipped question files: every name fits its box on one line, every
+    // explanation fits its feedback box (pictures stand in for the real ones, at
+    // the largest size shipped), and in no phase does a control cover another.
     void tekstenPassen_data() {
         QTest::addColumn<ScreenId>("id");
         QTest::newRow("frmKwis14") << ScreenId::frmKwis14;
@@ -746,7 +765,9 @@ class KijkenTest : public QObject {
                 QVERIFY2(c->lines().size() == 1,
                          qPrintable(QStringLiteral("line %1 box %2: %3").arg(k).arg(n).arg(c->text())));
             }
+            nietsOverElkaar(s, QStringLiteral("line %1 waiting").arg(k));
             QVERIFY(beantwoord(r, true));
+            nietsOverElkaar(s, QStringLiteral("line %1 answered").arg(k));
             for (auto* regel : s->findChildren<QLineEdit*>()) {
                 if (!regel->isVisible())
                     continue;
@@ -758,8 +779,25 @@ class KijkenTest : public QObject {
                      qPrintable(QStringLiteral("line %1: %2").arg(k).arg(t->toPlainText())));
             QVERIFY(klik(id, "cmdVolgende"));
         }
+        QVERIFY(zichtbaarControl(id, "cmdNogEens"));
+        nietsOverElkaar(s, "round over");
         QVERIFY(fake.getoond.empty());
         QDir::setCurrent(m_dir.path());
+    }
+
+    // frmKwis16: VOLGENDE and NOG EENS share one place in the middle, right
+    // above the score block.
+    void familieKnoppenInHetMidden() {
+        open(ScreenId::frmKwis16);
+        auto ontwerp = [](const char* naam) {
+            return dynamic_cast<Scaled*>(w(ScreenId::frmKwis16, naam))->designRect();
+        };
+        const QRectF volgende = ontwerp("cmdVolgende");
+        QCOMPARE(ontwerp("cmdNogEens"), volgende);
+        const QRectF score = ontwerp("lbl1").united(ontwerp("lblMaxScore"));
+        QCOMPARE(volgende.center().x(), score.center().x());
+        QVERIFY(volgende.bottom() <= score.top() && score.top() - volgende.bottom() < 12);
+        QVERIFY2(qAbs(score.center().x() - 400) < 50, qPrintable(QString::number(score.center().x())));
     }
 };
 

@@ -114,7 +114,7 @@ class LookTest : public QObject {
         QCOMPARE(geopend, kScreenCount);
     }
 
-    // Line breaks of the reading texts and the rows of the glossary list are
+    // Line breaks of the read-only texts and the rows of the glossary list are
     // those of the design, at 1920 × 1080 as at 800 × 600.
     void sameLinesAndRowsAtEverySize_data() {
         QTest::addColumn<ScreenId>("id");
@@ -122,6 +122,9 @@ class LookTest : public QObject {
         QTest::newRow("leeshulp klassiek") << ScreenId::frmKwis1b << "txt1";
         QTest::newRow("leeshulp modern") << ScreenId::frmKwis1b << "txt2";
         QTest::newRow("gids 4") << ScreenId::frmLuisteren4 << "Text1";
+        // Small print (9.75 pt: 13 px at 800 × 600), where rounded glyph widths weigh most.
+        QTest::newRow("gebruiksovereenkomst") << ScreenId::frmGebruik << "Text2";
+        QTest::newRow("inleiding") << ScreenId::frmInleiding << "Text1";
         QTest::newRow("woordenlijst") << ScreenId::frmLijst << "lstZoek";
     }
     void sameLinesAndRowsAtEverySize() {

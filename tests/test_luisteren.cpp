@@ -525,40 +525,47 @@ class LuisterenTest : public QObject {
         QCOMPARE(tekstVan(ScreenId::frmKwis10, "lblScore"), QString("1"));
     }
 
-    // A wide picture reaches into its neighbour's place: a click on its drawn
-    // part answers with its own number, not with the neighbour's empty margin.
-    void klikOpHetGetekendeDeel() {
+    // A picture takes a click anywhere in its own rectangle, also beside what is
+    // drawn; where two rectangles overlap, the one in front (the later) takes it.
+    void klikInEigenRechthoek_data() {
+        QTest::addColumn<int>("beeld"); // the picture the point is measured from
+        QTest::addColumn<double>("dx"); // design units right of its left edge
+        QTest::addColumn<QString>("antwoord");
+        QTest::newRow("drawn part") << 1 << 100.0 << "1";
+        QTest::newRow("overlap: the one in front, in its empty margin") << 1 << 215.0 << "2";
+        QTest::newRow("empty margin beside the overlap") << 2 << 40.0 << "2";
+        QTest::newRow("empty margin, no overlap") << 3 << 20.0 << "3";
+    }
+    void klikInEigenRechthoek() {
+        QFETCH(int, beeld);
+        QFETCH(double, dx);
+        QFETCH(QString, antwoord);
+        // 220 wide, drawn whole; 180 wide with its left 50 units empty.
         QVERIFY(fixtures::writeFile(m_dir.path() + "/Beeld/breed.svg", svg(220, 180).toUtf8()));
         QVERIFY(fixtures::writeFile(
             m_dir.path() + "/Beeld/smal.svg",
             QByteArray("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"180\" height=\"220\">"
                        "<rect x=\"50\" y=\"0\" width=\"130\" height=\"220\" fill=\"#33c\"/></svg>")));
-        QStringList r{regel(1, 17,
-                            {{4, "1"},
-                             {10, "Beeld/breed.svg"},
-                             {11, "Beeld/smal.svg"},
-                             {12, "Beeld/klein.svg"},
-                             {13, "Beeld/klein.svg"},
-                             {14, "2"},
-                             {16, "1"}})};
-        r << r[0];
+        const QStringList r{regel(1, 17,
+                                  {{4, "1"},
+                                   {10, "Beeld/breed.svg"},
+                                   {11, "Beeld/smal.svg"},
+                                   {12, "Beeld/smal.svg"},
+                                   {13, "Beeld/klein.svg"},
+                                   {14, "2"},
+                                   {16, "1"}})};
         schrijf(data() + "/vragen3.txt", r);
+        reset();
         Screen* s = open(ScreenId::frmKwis10);
-        auto* een = control<Picture>(ScreenId::frmKwis10, "img1");
-        auto* twee = control<Picture>(ScreenId::frmKwis10, "img2");
-        QVERIFY(een->designRect().right() > twee->designRect().left() + 20);
-        // Right end of picture 1, inside the place of picture 2 but left of its drawing.
-        const QPointF punt(een->designRect().right() - 5, een->designRect().center().y());
-        QVERIFY(twee->designRect().contains(punt));
+        auto plek = [](int n) {
+            return control<Picture>(ScreenId::frmKwis10, QStringLiteral("img%1").arg(n))->designRect();
+        };
+        QVERIFY(plek(1).right() > plek(2).left() + 20); // 1 reaches into 2
+        QVERIFY(plek(2).right() < plek(3).left());      // 3 overlaps nothing
+        const QPointF punt(plek(beeld).left() + dx, plek(beeld).top() + 90);
         QTest::mouseClick(s->windowHandle(), Qt::LeftButton, {}, s->toWidget(punt).toPoint());
         flush();
-        QCOMPARE(tekstVan(ScreenId::frmKwis10, "txtAntwoord"), QString("1"));
-        // The next item, the same pictures: picture 2's drawing answers 2.
-        QVERIFY(klik(ScreenId::frmKwis10, "cmdVolgende"));
-        QTest::mouseClick(s->windowHandle(), Qt::LeftButton, {},
-                          s->toWidget(twee->designRect().center() + QPointF(40, 0)).toPoint());
-        flush();
-        QCOMPARE(tekstVan(ScreenId::frmKwis10, "txtAntwoord"), QString("2"));
+        QCOMPARE(tekstVan(ScreenId::frmKwis10, "txtAntwoord"), antwoord);
     }
 
     // A picture that cannot be read: the message names it, nothing to answer,

@@ -144,6 +144,40 @@ class ToetsenbordTest : public QObject {
                      qPrintable(QString::number(slot)));
     }
 
+    // A read-only question takes no focus by Tab: where it stands first, nothing
+    // has the focus at the start and the first Tab lands on the first answer.
+    // A read-only text that scrolls keeps the focus, so that keys scroll it.
+    void eersteTab_data() {
+        QTest::addColumn<ScreenId>("id");
+        QTest::addColumn<QString>("begin"); // "" : the screen itself, no ring
+        QTest::addColumn<QString>("naTab");
+        QTest::newRow("frmKwis2") << ScreenId::frmKwis2 << ""
+                                  << "lblAntwoord1";
+        QTest::newRow("frmKwis13") << ScreenId::frmKwis13 << ""
+                                   << "lblAntwoord1";
+        QTest::newRow("frmKwis14") << ScreenId::frmKwis14 << ""
+                                   << "lblAntwoord1";
+        QTest::newRow("frmKwis16, box 2 on top") << ScreenId::frmKwis16 << ""
+                                                 << "lblAntwoord2";
+        QTest::newRow("frmGebruik") << ScreenId::frmGebruik << "Text2"
+                                    << "cmdSluit";
+    }
+    void eersteTab() {
+        QFETCH(ScreenId, id);
+        QFETCH(QString, begin);
+        QFETCH(QString, naTab);
+        auto& host = ScreenHost::instance();
+        host.loadHidden(ScreenId::frmStart);
+        Screen* s = host.open(id);
+        QVERIFY(QTest::qWaitForWindowActive(s));
+        QCOMPARE(focus(), begin.isEmpty() ? s : control(id, begin));
+        toets(Qt::Key_Tab);
+        QCOMPARE(focus(), control(id, naTab));
+        // And back: Shift+Tab does not stop on the question.
+        toets(Qt::Key_Backtab);
+        QVERIFY(focus() != control(id, "txtVraag"));
+    }
+
     // A screen reader meets a picture answer by its caption when the focus ring
     // reaches it, and after the judgement the verdict on the face that shows it
     // (announced there; the offscreen platform has no reader to hear it).

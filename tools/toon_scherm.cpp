@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Developer tool: renders one screen at a display size into a PNG.
+// Developer tool: renders one screen at a display size into a PNG (on a real
+// X display with QT_QPA_PLATFORM=xcb).
 //   toon_scherm <frmNaam> <breedte>x<hoogte> <uit.png> [klik1 klik2 ...]
 // Each extra argument is the object name of a control of that screen to click
 // first, or "tab" (one Tab key: the focus ring moves on), or "bericht:TITEL:TEKST"
@@ -14,6 +15,8 @@
 #include <QApplication>
 #include <QFile>
 #include <QPainter>
+#include <QScreen>
+#include <QStyleHints>
 #include <QTemporaryFile>
 #include <QTest>
 #include <QThread>
@@ -30,8 +33,11 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     const QStringList size = QString::fromLatin1(argv[2]).split(u'x');
+    // QT_QPA_PLATFORM=xcb: on a real X display (Xvfb with a window manager,
+    // whose size then counts), photographed as the display shows it.
+    const bool x11 = qgetenv("QT_QPA_PLATFORM").startsWith("xcb");
     QTemporaryFile cfg;
-    benchkit::offscreenScherm(cfg, size.value(0).toInt(), size.value(1).toInt());
+    benchkit::offscreenScherm(cfg, size.value(0).toInt(), size.value(1).toInt(), x11);
     QApplication app(argc, argv);
     QApplication::setFont(arial(pointsToPixels(9.75)));
     paths::vindInhoud();
@@ -58,12 +64,18 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "scherm %s bestaat nog niet\n", argv[1]);
         return 1;
     }
+    if (x11) {
+        // The window manager activates the window, and with it the first focus.
+        (void)QTest::qWaitForWindowActive(s);
+        QTest::qWait(300);
+    }
     QString bericht;
     for (int i = 4; i < argc; ++i) {
         Screen* cur = host.eenform() ? host.eenform() : s;
         const QString arg = QString::fromLocal8Bit(argv[i]);
         if (arg == QLatin1String("tab")) {
-            QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Tab);
+            QWidget* doel = QApplication::focusWidget() ? QApplication::focusWidget() : cur;
+            QTest::keyClick(doel, Qt::Key_Tab);
             QCoreApplication::processEvents();
             continue;
         }
@@ -76,12 +88,17 @@ int main(int argc, char* argv[]) {
             std::fprintf(stderr, "geen control %s\n", argv[i]);
             continue;
         }
+        // A screen takes no click as soon as it comes on view (a double click
+        // would reach it): wait as a child would.
+        QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
         QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
         QCoreApplication::processEvents();
     }
     QCoreApplication::processEvents();
     Screen* shown = host.eenform() ? host.eenform() : s;
-    QPixmap shot = shown->grab();
+    if (x11)
+        QTest::qWait(300);
+    QPixmap shot = x11 ? shown->screen()->grabWindow(0) : shown->grab();
     if (!bericht.isEmpty()) {
         // The box is a window of its own: drawn onto the screen's picture where it stands.
         QTimer::singleShot(0, [&] {

@@ -300,10 +300,10 @@ void volgFocus(QWidget* ring, const QRect& geometrie) {
     r->naarVoren();
 }
 
-void Screen::ordenTabVolgorde() {
+std::vector<QWidget*> Screen::leesVolgorde(bool metKlik) const {
     std::vector<QWidget*> w;
     for (QWidget* c : m_placed)
-        if (c->focusPolicy() & Qt::TabFocus)
+        if ((c->focusPolicy() & Qt::TabFocus) || (metKlik && c->focusPolicy() != Qt::NoFocus))
             w.push_back(c);
     auto rect = [](QWidget* c) { return dynamic_cast<Scaled*>(c)->designRect(); };
     std::stable_sort(w.begin(), w.end(),
@@ -320,8 +320,33 @@ void Screen::ordenTabVolgorde() {
         orde.insert(orde.end(), rij.begin(), rij.end());
         i = j;
     }
+    return orde;
+}
+
+void Screen::ordenTabVolgorde() {
+    const std::vector<QWidget*> orde = leesVolgorde(false);
     for (size_t i = 1; i < orde.size(); ++i)
         QWidget::setTabOrder(orde[i - 1], orde[i]);
+}
+
+bool Screen::focusNextPrevChild(bool next) {
+    if (QApplication::focusWidget() != this)
+        return QWidget::focusNextPrevChild(next);
+    // From the read-only box the focus started at: on to the next control
+    // that takes Tab (Shift+Tab: back to the one before it).
+    const std::vector<QWidget*> orde = leesVolgorde(true);
+    const auto n = qsizetype(orde.size());
+    const qsizetype begin = std::find(orde.begin(), orde.end(), m_startNa.data()) - orde.begin();
+    for (qsizetype stap = 1; stap <= n; ++stap) {
+        const qsizetype i =
+            begin == n ? (next ? stap - 1 : n - stap) : (begin + (next ? stap : -stap) + 2 * n) % n;
+        QWidget* w = orde[size_t(i)];
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(this) && w->isEnabled()) {
+            w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    return QWidget::focusNextPrevChild(next);
 }
 
 void Screen::showEvent(QShowEvent* e) {
@@ -339,6 +364,21 @@ void Screen::showEvent(QShowEvent* e) {
     if (!e->spontaneous()) {
         ordenTabVolgorde();
         m_ring->naarVoren();
+        // A question in a read-only box takes no focus by Tab. Where it stands
+        // first (the speaker button aside), the screen itself keeps the focus at
+        // the start (no ring), so that the first Tab lands on what follows the
+        // box: the first answer.
+        if (!focusWidget()) {
+            for (QWidget* w : leesVolgorde(true)) {
+                if (!w->isVisibleTo(this) || w == m_leesKnop)
+                    continue;
+                if (!(w->focusPolicy() & Qt::TabFocus)) {
+                    m_startNa = w;
+                    setFocus(Qt::OtherFocusReason);
+                }
+                break;
+            }
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include "app/look.h"
 #include "app/screenid.h"
 #include "app/widgets.h"
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -97,6 +98,10 @@ class Screen : public QWidget {
     void hideEvent(QHideEvent* e) override;
     void showEvent(QShowEvent* e) override;
 
+    // With the focus on the screen itself, Tab goes on from where the focus
+    // started (see showEvent).
+    bool focusNextPrevChild(bool next) override;
+
   public:
     // Tab follows the reading order of the controls that take the focus: row by
     // row from the top (controls whose tops lie within the upper half of the
@@ -105,6 +110,9 @@ class Screen : public QWidget {
 
   private:
     void layoutOne(QWidget* w);
+    // The visible controls that take the focus by Tab, or (metKlik) by a click
+    // as well, in reading order.
+    std::vector<QWidget*> leesVolgorde(bool metKlik) const;
 
     ScreenId m_id;
     Look m_look;
@@ -112,6 +120,7 @@ class Screen : public QWidget {
     QPointF m_offset;
     std::vector<QWidget*> m_placed;
     class FocusRing* m_ring = nullptr;
+    QPointer<QWidget> m_startNa; // the read-only box the focus starts at (held by the screen)
     std::vector<std::pair<QString, QString>> m_wachtend;
     LeesKnop* m_leesKnop = nullptr;
 };

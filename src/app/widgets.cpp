@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/widgets.h"
+#include "app/regels.h"
 #include <QAbstractTextDocumentLayout>
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -31,6 +32,21 @@ QString withoutMnemonic(const QString& caption) {
     return out;
 }
 
+QStringList breekInRegels(const QString& tekst, const QFont& font, qreal breedte, const QTextOption& opt) {
+    QStringList regels;
+    QTextLayout layout(tekst, font);
+    layout.setTextOption(opt);
+    layout.beginLayout();
+    for (QTextLine l = layout.createLine(); l.isValid(); l = layout.createLine()) {
+        l.setLineWidth(breedte);
+        regels << tekst.mid(l.textStart(), l.textLength());
+    }
+    layout.endLayout();
+    if (regels.isEmpty())
+        regels << QString();
+    return regels;
+}
+
 namespace {
 
 // A run of three or more blanks inside a caption marks where its line ends;
@@ -46,22 +62,11 @@ QStringList layoutLines(const QString& text, const QFont& font, qreal width) {
             pieces.removeFirst();
         if (pieces.size() > 1 && pieces.last().isEmpty())
             pieces.removeLast();
-        for (const QString& piece : pieces) {
-            QTextLayout layout(piece, font);
-            QTextOption opt;
-            opt.setWrapMode(QTextOption::WordWrap);
-            layout.setTextOption(opt);
-            layout.beginLayout();
-            bool any = false;
-            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-                line.setLineWidth(width);
-                lines << piece.mid(line.textStart(), line.textLength()).trimmed();
-                any = true;
-            }
-            layout.endLayout();
-            if (!any)
-                lines << QString();
-        }
+        QTextOption opt;
+        opt.setWrapMode(QTextOption::WordWrap);
+        for (const QString& piece : pieces)
+            for (const QString& line : breekInRegels(piece, font, width, opt))
+                lines << line.trimmed();
     }
     return lines;
 }
@@ -261,6 +266,12 @@ void LineBox::applyScale(double s) {
     setFont(arial(qRound(m_style.pixels() * s), m_style.bold, m_style.onderstreept));
 }
 
+void LineBox::changeEvent(QEvent* e) {
+    QLineEdit::changeEvent(e);
+    if (e->type() == QEvent::ReadOnlyChange)
+        setFocusPolicy(isReadOnly() ? Qt::ClickFocus : Qt::StrongFocus);
+}
+
 TextBox::TextBox(QWidget* parent, const TextStyle& st, bool border, bool scrollBar)
     : QPlainTextEdit(parent), m_style(st) {
     if (!border)
@@ -280,15 +291,77 @@ TextBox::TextBox(QWidget* parent, const TextStyle& st, bool border, bool scrollB
     }
 }
 
+namespace {
+// Room left at the end of every line broken at the design size: at small pixel
+// sizes glyphs come out up to about 2 % wider than in proportion.
+constexpr double kRegelReserve = 0.97;
+constexpr double kDocumentMarge = 4; // round the text: design units, or pixels in a box of a line or two
+} // namespace
+
+void TextBox::setText(const QString& t) {
+    m_tekst = t;
+    m_afgebrokenOp = -1;
+    toonTekst();
+}
+
+void TextBox::changeEvent(QEvent* e) {
+    QPlainTextEdit::changeEvent(e);
+    if (e->type() == QEvent::ReadOnlyChange) {
+        if (isReadOnly()) // what was typed stays
+            m_tekst = toPlainText();
+        m_afgebrokenOp = -1;
+        toonTekst();
+    }
+}
+
+QList<QStringList> TextBox::alineas() const {
+    const double balk = verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff ? 0 : 18;
+    const double breedte = (m_design.width() - 2 * frameWidth() - balk - 2 * kDocumentMarge) * kRegelReserve;
+    QTextOption opt = document()->defaultTextOption();
+    opt.setWrapMode(QTextOption::WordWrap);
+    opt.setUseDesignMetrics(true);
+    QList<QStringList> uit;
+    for (const QString& alinea : m_tekst.split(u'\n'))
+        uit << breekInRegels(alinea, m_style.font(), breedte, opt);
+    return uit;
+}
+
+void TextBox::toonTekst() {
+    // Typed text wraps as it is typed.
+    if (!isReadOnly()) {
+        setFocusPolicy(Qt::StrongFocus);
+        if (toPlainText() != m_tekst)
+            setPlainText(m_tekst);
+        return;
+    }
+    if (m_afgebrokenOp == m_design.width())
+        return;
+    m_afgebrokenOp = m_design.width();
+    // Each line of the design ends in a line separator; the paragraphs stay.
+    QStringList getoond;
+    qsizetype regels = 0;
+    for (const QStringList& a : alineas()) {
+        getoond << a.join(QChar::LineSeparator);
+        regels += a.size();
+    }
+    setPlainText(getoond.join(u'\n'));
+    // Tab stops here only when there is text to scroll to (by the arrow keys).
+    const double ruimte = m_design.height() - 2 * frameWidth() - 2 * kDocumentMarge;
+    const bool schuift = double(regels) * QFontMetricsF(m_style.font()).lineSpacing() > ruimte;
+    setFocusPolicy(schuift ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
 void TextBox::applyScale(double s) {
-    // A fractional size and a scaled margin: the text wraps into the same lines
-    // at every size of the display (whole pixel sizes would not).
+    // A fractional size and a scaled margin: the text keeps its proportions at
+    // every size of the display (whole pixel sizes would not).
     QFont f = m_style.font();
     f.setPointSizeF(m_style.pixels() * s * 72.0 / qMax(1, logicalDpiY()));
     setFont(f);
+    if (m_afgebrokenOp != m_design.width())
+        toonTekst();
     if (verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff)
         return; // a box of a line or two
-    document()->setDocumentMargin(4 * s);
+    document()->setDocumentMargin(kDocumentMarge * s);
     // The frame keeps its pixel width: a strip at the right takes up what the
     // frame leaves over, so the text's width stays in proportion.
     const int balk =

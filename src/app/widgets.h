@@ -76,28 +76,44 @@ class Button : public QPushButton, public Scaled {
     QColor m_ground;
 };
 
-// A one-line text box; the font follows the scale.
+// A one-line text box; the font follows the scale. Read-only, it takes the
+// focus by a click but not by Tab: there is nothing to do in it by keys.
 class LineBox : public QLineEdit, public Scaled {
     Q_OBJECT
   public:
     LineBox(QWidget* parent, const TextStyle& st, bool border);
     void applyScale(double s) override;
 
+  protected:
+    void changeEvent(QEvent* e) override;
+
   private:
     TextStyle m_style;
 };
 
-// A multi-line text box; the font follows the scale.
+// A multi-line text box; the font follows the scale. A read-only box breaks
+// its text into lines at the design size and shows those lines at every size,
+// so that glyph widths rounded at small pixel sizes cannot move a break; it
+// takes the focus by Tab only while its text needs scrolling (by the arrow keys).
 class TextBox : public QPlainTextEdit, public Scaled {
     Q_OBJECT
   public:
     TextBox(QWidget* parent, const TextStyle& st, bool border, bool scrollBar);
-    QString text() const { return toPlainText(); }
-    void setText(const QString& t) { setPlainText(t); }
+    // The text as set (without the line breaks the box adds), or as typed.
+    QString text() const { return isReadOnly() ? m_tekst : toPlainText(); }
+    void setText(const QString& t);
     void applyScale(double s) override;
 
+  protected:
+    void changeEvent(QEvent* e) override;
+
   private:
+    QList<QStringList> alineas() const; // the lines of each paragraph, at the design size
+    void toonTekst();
+
     TextStyle m_style;
+    QString m_tekst;
+    double m_afgebrokenOp = -1; // design width the shown lines were broken at
 };
 
 // Whether a picture file can be shown. Only a regular file is opened (a pipe

@@ -2,6 +2,7 @@
 // The glossary with its word box, and its help screen.
 #include "app/dialogs.h"
 #include "app/paths.h"
+#include "app/regels.h"
 #include "app/screenhost.h"
 #include "app/sharedstate.h"
 #include "app/teksten.h"
@@ -16,7 +17,6 @@
 #include <QScrollBar>
 #include <QStringListModel>
 #include <QStyledItemDelegate>
-#include <QTextLayout>
 #include <cmath>
 
 namespace {
@@ -52,19 +52,9 @@ class WoordTekener : public QStyledItemDelegate {
     QStringList regels(const QString& woord) const {
         if (const auto it = m_regels.constFind(woord); it != m_regels.constEnd())
             return *it;
-        QStringList uit;
-        QTextLayout layout(woord, m_style.font());
         QTextOption opt;
         opt.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        layout.setTextOption(opt);
-        layout.beginLayout();
-        for (QTextLine l = layout.createLine(); l.isValid(); l = layout.createLine()) {
-            l.setLineWidth(kTekstB);
-            uit << woord.mid(l.textStart(), l.textLength());
-        }
-        layout.endLayout();
-        if (uit.isEmpty())
-            uit << QString();
+        const QStringList uit = breekInRegels(woord, m_style.font(), kTekstB, opt);
         m_regels.insert(woord, uit);
         return uit;
     }
@@ -359,7 +349,7 @@ class LijstScreen : public Screen {
         // The list follows the typing: the first word that begins with it on top.
         m_lijst->geenKeuze();
         m_lijst->zetBovenaan(qMax(0, m_zoeker.eerste(tekst)));
-        m_betekenis->setPlainText(QString());
+        m_betekenis->setText(QString());
         m_betekenis->hide();
         m_vraag->hide();
         m_vraag2->hide();
@@ -375,14 +365,14 @@ class LijstScreen : public Screen {
             m_kiest = false;
         }
         // The meaning at the same position as the chosen word ("" when none is chosen).
-        m_betekenis->setPlainText(rij >= 0 ? m_kolom2.at(rij) : QString());
+        m_betekenis->setText(rij >= 0 ? m_kolom2.at(rij) : QString());
         m_betekenis->verticalScrollBar()->setValue(0);
         m_betekenis->hide(); // a newly chosen word waits for ZOEKEN again
         m_vraag->show();
         m_vraag2->show();
         m_zoeken->setEnabled(true);
         m_zoeken->show();
-        if (m_betekenis->toPlainText().isEmpty()) {
+        if (m_betekenis->text().isEmpty()) {
             dialogs().ok(this, programmaTitel(), kSorry);
             // Emptying the field runs the Change reaction, even when it was empty already.
             if (m_zoek->text().isEmpty())

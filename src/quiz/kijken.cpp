@@ -5,6 +5,7 @@
 #include "app/screenhost.h"
 #include "quiz/oefening.h"
 #include "quiz/schema.h"
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -22,9 +23,11 @@ struct Indeling {
 };
 
 // Boxes stacked on the left with the feedback under them; the instrument on
-// the right, where the child stands once the round is over.
+// the right, where the child stands once the round is over (clear of NOG EENS,
+// also where the instrument stands further left).
 constexpr double kBeeldX14 = 566, kBeeldX15 = 536;
 Indeling instrumentIndeling(double beeldX) {
+    const double kindX = std::max(beeldX, 552.0);
     return Indeling{QRectF(12, 50, 776, 52),
                     QRectF(12, 104, 500, 34),
                     {QPointF(beeldX, 146), QPointF()},
@@ -36,24 +39,26 @@ Indeling instrumentIndeling(double beeldX) {
                     QRectF(12, 446, 280, 30),
                     QRectF(447, 420, 48, 48),
                     QRectF(305, 474, 190, 70),
-                    QRectF(beeldX, 146, 210, 252)};
+                    QRectF(kindX, 146, 210, 252)};
 }
 const Indeling kInstrument14 = instrumentIndeling(kBeeldX14);
 const Indeling kInstrument15 = instrumentIndeling(kBeeldX15);
 
-// Two pictures side by side at the top left, the smaller boxes under them and
-// the feedback to their right; the child on the right with the face at its feet.
+// Two pictures side by side at the top left, the smaller boxes under them;
+// VOLGENDE over the score block in the middle, just right of the boxes, and the
+// feedback right of that; the child on the right with the face at its feet.
+// The boxes need their width for "slaginstrumenten zonder toonhoogte" on one line.
 const Indeling kFamilie{
     QRectF(12, 50, 776, 52),
     QRectF(12, 104, 776, 32),
     {QPointF(12, 140), QPointF(244, 140)},
-    {QRectF(12, 406, 348, 30), QRectF(12, 438, 348, 30), QRectF(12, 470, 348, 30), QRectF(12, 502, 348, 30)},
-    QRectF(640, 404, 140, 40),
-    QRectF(366, 406, 270, 28),
-    QRectF(366, 436, 228, 100),
+    {QRectF(12, 406, 344, 30), QRectF(12, 438, 344, 30), QRectF(12, 470, 344, 30), QRectF(12, 502, 344, 30)},
+    QRectF(362, 406, 156, 40),
+    QRectF(526, 406, 262, 28),
+    QRectF(526, 436, 262, 150),
     QRectF(),
     QRectF(566, 348, 48, 48),
-    QRectF(600, 456, 190, 80),
+    QRectF(362, 452, 156, 84),
     QRectF(560, 140, 217, 260)};
 
 const char* const kJuist = "Prima ! Je antwoord was juist :";

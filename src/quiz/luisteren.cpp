@@ -8,7 +8,6 @@
 #include "quiz/schema.h"
 #include "sound/muziek.h"
 #include <QPainter>
-#include <QResizeEvent>
 #include <array>
 
 namespace {
@@ -304,48 +303,6 @@ class OmrandBeeld : public Picture {
     }
 };
 
-// An instrument at its own size may reach into the place of the next one: only
-// its drawn part takes clicks, so that a click answers with the picture the
-// child sees under the pointer, not with a neighbour's empty margin.
-class EigenBeeld : public Picture {
-  public:
-    using Picture::Picture;
-
-    void werkMaskerBij() {
-        m_maskerMaat = size();
-        clearMask();
-        if (isEmpty() || size().isEmpty())
-            return;
-        QImage beeld(size(), QImage::Format_ARGB32_Premultiplied);
-        beeld.fill(Qt::transparent);
-        render(&beeld, QPoint(), QRegion(), QWidget::RenderFlags());
-        int links = beeld.width(), rechts = -1, boven = beeld.height(), onder = -1;
-        for (int y = 0; y < beeld.height(); ++y) {
-            const auto* rij = reinterpret_cast<const QRgb*>(beeld.constScanLine(y));
-            for (int x = 0; x < beeld.width(); ++x) {
-                if (qAlpha(rij[x]) < 16)
-                    continue;
-                links = std::min(links, x);
-                rechts = std::max(rechts, x);
-                boven = std::min(boven, y);
-                onder = std::max(onder, y);
-            }
-        }
-        if (rechts >= links)
-            setMask(QRegion(links, boven, rechts - links + 1, onder - boven + 1));
-    }
-
-  protected:
-    void resizeEvent(QResizeEvent* e) override {
-        Picture::resizeEvent(e);
-        if (size() != m_maskerMaat)
-            werkMaskerBij();
-    }
-
-  private:
-    QSize m_maskerMaat;
-};
-
 class LuisterScherm : public Oefening {
     Q_OBJECT
   public:
@@ -372,8 +329,10 @@ class LuisterScherm : public Oefening {
         // Pictures first: they hide before their captions and load before them.
         if (l.keuze != Keuze::Vakken) {
             for (int i = 0; i < l.aantal; ++i) {
-                Picture* p = l.keuze == Keuze::Vlaggen ? static_cast<Picture*>(new OmrandBeeld(this))
-                                                       : static_cast<Picture*>(new EigenBeeld(this));
+                // An instrument at its own size takes a click anywhere in its
+                // rectangle, also beside what is drawn; where it reaches into the
+                // next one's, the next one, in front, takes the click.
+                Picture* p = l.keuze == Keuze::Vlaggen ? new OmrandBeeld(this) : new Picture(this);
                 p->setObjectName(QStringLiteral("img%1").arg(i + 1));
                 p->setAccessibleName(QStringLiteral("Afbeelding %1").arg(i + 1));
                 place(p, ix.beelden[i]);
@@ -442,12 +401,10 @@ class LuisterScherm : public Oefening {
   protected:
     void vulVraag(const QuestionLine& q) override {
         for (int i = 0; i < m_beelden.size(); ++i) {
-            zetVraagBeeld(m_beelden[i], q.field(m_cfg.beeldVelden[i]), m_cfg.keuze == Keuze::Beelden);
-            if (auto* eigen = dynamic_cast<EigenBeeld*>(m_beelden[i])) {
-                eigen->werkMaskerBij();
-                if (i < m_teksten.size() && !eigen->isEmpty())
-                    moveTo(m_teksten[i], onderschrift(eigen->designRect().center().x()));
-            }
+            const bool eigenMaat = m_cfg.keuze == Keuze::Beelden;
+            zetVraagBeeld(m_beelden[i], q.field(m_cfg.beeldVelden[i]), eigenMaat);
+            if (eigenMaat && i < m_teksten.size() && !m_beelden[i]->isEmpty())
+                moveTo(m_teksten[i], onderschrift(m_beelden[i]->designRect().center().x()));
         }
         for (int i = 0; i < m_teksten.size(); ++i) {
             const QString t = q.field(m_cfg.tekstVelden[i]);

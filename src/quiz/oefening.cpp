@@ -47,11 +47,12 @@ void ScoreBlok::toon(qint16 juist, qint16 gemaakt) const {
 }
 
 ScoreBlok bouwScoreBlok(Screen& s, const QRectF& r, const ScoreNamen& namen) {
-    // Top third for the heading, the rest for the numbers; "op" takes a narrow middle.
+    // Top third for the heading, the rest for the numbers; "op" takes a narrow
+    // middle, never narrower than the word itself (24 pt bold) in a narrow block.
     const double kopH = r.height() * 0.34;
     const double rijY = r.top() + kopH;
     const double rijH = r.height() - kopH;
-    const double opB = r.width() * 0.22;
+    const double opB = std::max(r.width() * 0.22, 44.0);
     const double getalB = (r.width() - opB) / 2;
     ScoreBlok b;
     b.kop = geelLabel(s, namen.kop, QRectF(r.left(), r.top(), r.width(), kopH), QStringLiteral("JE SCORE IS"),
@@ -226,8 +227,8 @@ QString tekstVan(const QWidget* w) {
         return c->text();
     if (auto* l = qobject_cast<const QLineEdit*>(w))
         return l->text();
-    if (auto* t = qobject_cast<const QPlainTextEdit*>(w))
-        return t->toPlainText();
+    if (auto* t = qobject_cast<const TextBox*>(w))
+        return t->text();
     if (auto* p = qobject_cast<const Picture*>(w))
         return p->accessibleName();
     return {};
@@ -275,8 +276,8 @@ bool Oefening::isJuist() const {
 void Oefening::zetOordeel(const QString& tekst) {
     if (auto* l = qobject_cast<QLineEdit*>(m_c.oordeel))
         l->setText(tekst);
-    else if (auto* t = qobject_cast<QPlainTextEdit*>(m_c.oordeel))
-        t->setPlainText(tekst);
+    else if (auto* t = qobject_cast<TextBox*>(m_c.oordeel))
+        t->setText(tekst);
 }
 
 QWidget* Oefening::eersteAntwoord() const {
