@@ -3,20 +3,25 @@
 // steps and input events it makes per second, the screens it reached, and the
 // first broken rule with its seed, step and last actions; and the resident
 // memory after 1,000, 10,000 and 100,000 input events, which should stay close,
-// with what the heap holds then: in use, free but kept, and mapped apart.
+// at once and after a pause, with what the heap holds: in use, free within
+// it (resident or given back), and mapped apart.
 //   cd content && ../build/bench/bench_zwerver [zaad] [stappen] [BxH]
 // defaults: 1, 30000, 800x600 (about 3,000 steps make 10,000 events).
 // The heap is the program's own, as on a display: the offscreen platform's
 // habit of keeping paint-buffer-sized blocks is switched off (see
-// ScreenHost::setVerfbuffersInHeap).
+// ScreenHost::setVerfbuffersInHeap). Every 300 steps the child sits still for
+// a moment (reads, listens), as children do, so that what the program does
+// when left alone happens here too; those pauses are not in the rates.
 #include "app/screenhost.h"
 #include "benchkit.h"
 #include "zwerver.h"
 #include <QApplication>
 #include <QTemporaryFile>
+#include <QThread>
 #include <cstdio>
 #include <malloc.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 // Resident memory in MiB: the second field of /proc/self/statm, in pages.
@@ -30,6 +35,8 @@ double residentMiB() {
     return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
+// What the process holds: resident, and the heap's blocks in use, free
+// within it (resident or given back) and mapped apart.
 struct Meting {
     double resident = 0, inGebruik = 0, vrij = 0, apart = 0;
 };
@@ -40,9 +47,24 @@ Meting meet() {
     return {residentMiB(), double(m.uordblks) / mib, double(m.fordblks) / mib, double(m.hblkhd) / mib};
 }
 
-QString heap(const Meting& m) {
-    return QString::asprintf("heap: %.1f in gebruik, %.1f vrij maar vastgehouden, %.1f apart gemapt",
-                                m.inGebruik, m.vrij, m.apart);
+// A child who sits still for a moment (reads, listens): the program gets no
+// input, and what it does when left alone happens. Returns how long it took.
+qint64 pauze() {
+    const qint64 t0 = benchkit::nowNs();
+    QThread::msleep(1500);
+    return benchkit::nowNs() - t0;
+}
+
+// The memory at a number of input events: at once, and after a pause.
+struct Punt {
+    qint64 gebeurtenissen;
+    Meting bezig, stil;
+};
+
+void druk(const Punt& p) {
+    std::printf("na %6lld: %.1f MiB, na een pauze %.1f MiB; heap %.1f in gebruik, %.1f vrij, %.1f apart gemapt\n",
+                p.gebeurtenissen, p.bezig.resident, p.stil.resident, p.bezig.inGebruik, p.bezig.vrij,
+                p.bezig.apart);
 }
 } // namespace
 
@@ -61,35 +83,41 @@ int main(int argc, char* argv[]) {
     ScreenHost::instance().setVerfbuffersInHeap(false);
     Zwerver z(zaad);
     bool goed = true;
-    Meting na1000, na10000, na100000;
+    std::vector<Punt> punten{{1000, {}, {}}, {10000, {}, {}}, {100000, {}, {}}};
+    qint64 gepauzeerd = 0;
     for (int i = 0; i < stappen && goed; ++i) {
+        if (i > 0 && i % 300 == 0)
+            gepauzeerd += pauze();
         goed = z.loop(1);
-        if (!na1000.resident && z.gebeurtenissen() >= 1000)
-            na1000 = meet();
-        if (!na10000.resident && z.gebeurtenissen() >= 10000)
-            na10000 = meet();
-        if (!na100000.resident && z.gebeurtenissen() >= 100000)
-            na100000 = meet();
+        for (Punt& p : punten) {
+            if (p.bezig.resident || z.gebeurtenissen() < p.gebeurtenissen)
+                continue;
+            p.bezig = meet();
+            gepauzeerd += pauze();
+            p.stil = meet();
+        }
     }
-    const double s = double(benchkit::nowNs() - begin) / 1e9;
+    const double s = double(benchkit::nowNs() - begin - gepauzeerd) / 1e9;
 
-    std::printf("zwerver: zaad %u, %d stappen in %.1f s: %.0f stappen/s, %.0f invoergebeurtenissen/s\n", zaad,
-                z.stappen(), s, z.stappen() / s, double(z.gebeurtenissen()) / s);
+    std::printf("zwerver: zaad %u, %d stappen in %.1f s (en %.0f s pauze): %.0f stappen/s, %.0f "
+                "invoergebeurtenissen/s\n",
+                zaad, z.stappen(), s, double(gepauzeerd) / 1e9, z.stappen() / s, double(z.gebeurtenissen()) / s);
     std::printf("schermen bereikt: %d van %d%s%s\n", int(z.bereikt().size()), kScreenCount,
                 z.nietBereikt().isEmpty() ? "" : ", niet: ", qPrintable(z.nietBereikt().join(u' ')));
     std::printf("het programma eindigde %d keer; %d berichten beantwoord\n", z.rondes(), z.berichten());
-    if (na1000.resident > 0)
-        std::printf("na 1000:   %s\n", qPrintable(heap(na1000)));
-    if (na10000.resident > 0) {
-        std::printf("na 10000:  %s\n", qPrintable(heap(na10000)));
-        std::printf("geheugen: %.1f MiB na 1000 invoergebeurtenissen, %.1f MiB na 10000 (%+.1f MiB)\n",
-                    na1000.resident, na10000.resident, na10000.resident - na1000.resident);
-    }
-    if (na100000.resident > 0) {
-        std::printf("na 100000: %s\n", qPrintable(heap(na100000)));
-        std::printf("geheugen: %.1f MiB na 100000 (%+.1f MiB na 10000)\n", na100000.resident,
-                    na100000.resident - na10000.resident);
-    }
+    for (const Punt& p : punten)
+        if (p.bezig.resident)
+            druk(p);
+    const Punt &a = punten[0], &b = punten[1], &c = punten[2];
+    if (b.bezig.resident)
+        std::printf("geheugen: %.1f MiB na 1000 invoergebeurtenissen, %.1f MiB na 10000 (%+.1f MiB); na een "
+                    "pauze %.1f en %.1f MiB (%+.1f MiB)\n",
+                    a.bezig.resident, b.bezig.resident, b.bezig.resident - a.bezig.resident, a.stil.resident,
+                    b.stil.resident, b.stil.resident - a.stil.resident);
+    if (c.bezig.resident)
+        std::printf("geheugen: %.1f MiB na 100000 (%+.1f MiB na 10000); na een pauze %.1f MiB (%+.1f MiB)\n",
+                    c.bezig.resident, c.bezig.resident - b.bezig.resident, c.stil.resident,
+                    c.stil.resident - b.stil.resident);
     if (!goed) {
         std::printf("FOUT %s", qPrintable(z.rapport()));
         return 1;
