@@ -2,9 +2,11 @@
 // A long random walk through the whole program (tests/support/zwerver.h): the
 // steps and input events it makes per second, the screens it reached, and the
 // first broken rule with its seed, step and last actions; and the resident
-// memory after 1,000, 10,000 and 100,000 input events, which should stay close,
-// at once and after a pause, with what the heap holds: in use, free within
-// it (resident or given back), and mapped apart.
+// memory after 1,000, 10,000 and 100,000 input events, which should stay close:
+// at once, which depends on the screen in front then, and with the program
+// ended there and started again, after a pause, where every round is alike;
+// with what the heap holds: in use, free within it (resident or given back),
+// and mapped apart.
 //   cd content && ../build/bench/bench_zwerver [zaad] [stappen] [BxH]
 // defaults: 1, 30000, 800x600 (about 3,000 steps make 10,000 events).
 // The heap is the program's own, as on a display: the offscreen platform's
@@ -55,16 +57,19 @@ qint64 pauze() {
     return benchkit::nowNs() - t0;
 }
 
-// The memory at a number of input events: at once, and after a pause.
+// The memory at a number of input events: at once, on whatever screen is in
+// front then; and where every round is alike, when the program has been
+// ended there and started again (the round's screens gone), after a pause.
 struct Punt {
     qint64 gebeurtenissen;
-    Meting bezig, stil;
+    Meting bezig, opnieuw;
 };
 
 void druk(const Punt& p) {
-    std::printf("na %6lld: %.1f MiB, na een pauze %.1f MiB; heap %.1f in gebruik, %.1f vrij, %.1f apart gemapt\n",
-                p.gebeurtenissen, p.bezig.resident, p.stil.resident, p.bezig.inGebruik, p.bezig.vrij,
-                p.bezig.apart);
+    std::printf("na %6lld: %.1f MiB, opnieuw gestart %.1f MiB; heap nu %.1f in gebruik, %.1f vrij, %.1f "
+                "apart gemapt; opnieuw gestart %.1f, %.1f, %.1f\n",
+                p.gebeurtenissen, p.bezig.resident, p.opnieuw.resident, p.bezig.inGebruik, p.bezig.vrij,
+                p.bezig.apart, p.opnieuw.inGebruik, p.opnieuw.vrij, p.opnieuw.apart);
 }
 } // namespace
 
@@ -90,34 +95,37 @@ int main(int argc, char* argv[]) {
             gepauzeerd += pauze();
         goed = z.loop(1);
         for (Punt& p : punten) {
-            if (p.bezig.resident || z.gebeurtenissen() < p.gebeurtenissen)
+            if (!goed || p.bezig.resident || z.gebeurtenissen() < p.gebeurtenissen)
                 continue;
             p.bezig = meet();
+            goed = z.herstart();
             gepauzeerd += pauze();
-            p.stil = meet();
+            p.opnieuw = meet();
         }
     }
     const double s = double(benchkit::nowNs() - begin - gepauzeerd) / 1e9;
 
     std::printf("zwerver: zaad %u, %d stappen in %.1f s (en %.0f s pauze): %.0f stappen/s, %.0f "
                 "invoergebeurtenissen/s\n",
-                zaad, z.stappen(), s, double(gepauzeerd) / 1e9, z.stappen() / s, double(z.gebeurtenissen()) / s);
+                zaad, z.stappen(), s, double(gepauzeerd) / 1e9, z.stappen() / s,
+                double(z.gebeurtenissen()) / s);
     std::printf("schermen bereikt: %d van %d%s%s\n", int(z.bereikt().size()), kScreenCount,
                 z.nietBereikt().isEmpty() ? "" : ", niet: ", qPrintable(z.nietBereikt().join(u' ')));
     std::printf("het programma eindigde %d keer; %d berichten beantwoord\n", z.rondes(), z.berichten());
     for (const Punt& p : punten)
-        if (p.bezig.resident)
+        if (p.opnieuw.resident)
             druk(p);
     const Punt &a = punten[0], &b = punten[1], &c = punten[2];
-    if (b.bezig.resident)
+    if (b.opnieuw.resident)
         std::printf("geheugen: %.1f MiB na 1000 invoergebeurtenissen, %.1f MiB na 10000 (%+.1f MiB); na een "
-                    "pauze %.1f en %.1f MiB (%+.1f MiB)\n",
-                    a.bezig.resident, b.bezig.resident, b.bezig.resident - a.bezig.resident, a.stil.resident,
-                    b.stil.resident, b.stil.resident - a.stil.resident);
-    if (c.bezig.resident)
-        std::printf("geheugen: %.1f MiB na 100000 (%+.1f MiB na 10000); na een pauze %.1f MiB (%+.1f MiB)\n",
-                    c.bezig.resident, c.bezig.resident - b.bezig.resident, c.stil.resident,
-                    c.stil.resident - b.stil.resident);
+                    "herstart %.1f en %.1f MiB (%+.1f MiB)\n",
+                    a.bezig.resident, b.bezig.resident, b.bezig.resident - a.bezig.resident,
+                    a.opnieuw.resident, b.opnieuw.resident, b.opnieuw.resident - a.opnieuw.resident);
+    if (c.opnieuw.resident)
+        std::printf(
+            "geheugen: %.1f MiB na 100000 (%+.1f MiB na 10000); na een herstart %.1f MiB (%+.1f MiB)\n",
+            c.bezig.resident, c.bezig.resident - b.bezig.resident, c.opnieuw.resident,
+            c.opnieuw.resident - b.opnieuw.resident);
     if (!goed) {
         std::printf("FOUT %s", qPrintable(z.rapport()));
         return 1;
