@@ -180,7 +180,7 @@ Screen* ScreenHost::create(ScreenId id) {
 void ScreenHost::present(Screen* s) {
     if (!s || m_ended)
         return;
-    static const bool eenmaal = [] {
+    static const bool eenmaal = [this] {
         // Room for the drawn pictures of the screen in view and the ones just
         // before it (a full-screen drawing is a few MB); more would only hold
         // pictures of screens long gone.
@@ -190,7 +190,7 @@ void ScreenHost::present(Screen* s) {
         // heap: blocks that size stay in it, so a new screen reuses the last
         // one's instead of faulting in fresh pages. Elsewhere the paint buffers
         // are shared with the display server.
-        if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
+        if (m_verfbuffersInHeap && QGuiApplication::platformName() == QLatin1String("offscreen")) {
             mallopt(M_MMAP_THRESHOLD, 16 << 20);
             mallopt(M_TRIM_THRESHOLD, 16 << 20);
         }

@@ -81,6 +81,12 @@ class ScreenHost {
     void setShownAction(std::function<void(Screen*)> f) { m_shownAction = std::move(f); }
     // Back to the state before start-up (used between tests).
     void reset();
+    // On the offscreen platform windows paint into the heap, and the heap keeps
+    // blocks up to a full-screen paint buffer for the next screen (page faults
+    // are slow on the test machines). A measurement of the program's memory
+    // turns that off before the first screen, to see the heap as the program
+    // has it on a display.
+    void setVerfbuffersInHeap(bool aan) { m_verfbuffersInHeap = aan; }
 
   private:
     ScreenHost() = default;
@@ -98,6 +104,7 @@ class ScreenHost {
     qint64 m_opZichtSinds = 0;
     Klok m_klok;
     bool m_ended = false;
+    bool m_verfbuffersInHeap = true;
     std::function<void()> m_endAction;
     std::function<void(Screen*)> m_shownAction;
 };

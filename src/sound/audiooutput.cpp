@@ -17,6 +17,7 @@
 #include <cstring>
 #include <deque>
 #include <fcntl.h>
+#include <malloc.h>
 #include <map>
 #include <pthread.h>
 #include <sched.h>
@@ -250,6 +251,9 @@ struct AudioOutput::Impl {
     std::map<std::pair<int, int>, int> pins TS_GUARDED_BY(fontLock);
     FontIndex fontIndex; // the worker's
     bool fontIndexRead = false;
+    // Samples were unloaded: their pages go back once the worker has had no
+    // job for a while (set by pin(), read by the worker).
+    std::atomic<bool> giveBack{false};
 
     mutable std::mutex reasonLock;
     QString reason;
@@ -308,6 +312,10 @@ void AudioOutput::start() {
         d->started = true;
     }
     d->worker = std::thread([this] {
+        using Clock = std::chrono::steady_clock;
+        // Since when the worker has had no job and knows of unloaded samples.
+        bool quiet = false;
+        Clock::time_point quietSince;
         for (;;) {
             std::function<void()> job;
             {
@@ -315,13 +323,26 @@ void AudioOutput::start() {
                 const auto ready = [this] {
                     return d->stopping || !d->jobs.empty() || !d->laterJobs.empty();
                 };
-                // While the device runs, look now and then whether it may sleep.
+                // While the device runs, look now and then whether it may sleep;
+                // and after a second without a job, give back the pages of
+                // unloaded samples.
                 while (!ready()) {
-                    if (d->asleep || !d->maySleep) {
-                        d->jobsChanged.wait(g, ready);
+                    const bool look = !d->asleep && d->maySleep;
+                    if (d->giveBack && !quiet) {
+                        quiet = true;
+                        quietSince = Clock::now();
+                    }
+                    if (!look && !quiet) {
+                        d->jobsChanged.wait(g, [&] { return ready() || d->giveBack; });
                     } else if (!d->jobsChanged.wait_for(g, std::chrono::milliseconds(100), ready)) {
+                        const bool due = quiet && Clock::now() - quietSince >= std::chrono::seconds(1);
+                        if (due)
+                            quiet = false;
                         g.unlock();
-                        sleepIfIdle();
+                        if (look)
+                            sleepIfIdle();
+                        if (due && d->giveBack.exchange(false))
+                            malloc_trim(0);
                         g.lock();
                     }
                 }
@@ -338,6 +359,7 @@ void AudioOutput::start() {
                 d->busy = true;
             }
             job();
+            quiet = false;
             // Woken once there is sound to mix, so that its first period is not spent on silence.
             if (d->asleep && anyBusy())
                 wakeUp();
@@ -529,6 +551,7 @@ void AudioOutput::pin(const std::vector<Preset>& keep, const std::vector<Preset>
             fluid_synth_pin_preset(d->keeper, d->keeperFontId, p.first == 128 ? 128 : 0,
                                    p.first == 128 ? 0 : p.second);
     }
+    bool unloaded = false;
     for (const Preset& p : release) {
         BoostedLock g(fontLock);
         const auto it = d->pins.find(p);
@@ -536,6 +559,16 @@ void AudioOutput::pin(const std::vector<Preset>& keep, const std::vector<Preset>
             continue;
         d->pins.erase(it);
         fluid_synth_unpin_preset(d->keeper, d->keeperFontId, p.first, p.second);
+        unloaded = true;
+    }
+    // A preset's samples are megabytes in blocks of tens of kilobytes, freed
+    // among blocks that stay: the heap would keep those pages for the next
+    // samples, however long the program then plays nothing new. Given back
+    // at once, the next file's samples would fault them in afresh while the
+    // render lock is held; so the worker does it when it has been idle a while.
+    if (unloaded) {
+        d->giveBack = true;
+        d->jobsChanged.notify_all();
     }
 }
 

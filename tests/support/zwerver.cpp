@@ -323,17 +323,28 @@ bool Zwerver::stap() {
     flush();
     m_inActie = false;
     m_binnen->stop();
-    if (m_einde) {
-        m_einde = false;
-        ++m_rondes;
-        flush();
-        const QList<Screen*> over = levendeSchermen();
-        if (!over.isEmpty())
-            return fout(QStringLiteral("na het einde leeft %1 nog").arg(naam(over.first())));
-        log(QStringLiteral("einde van het programma: opnieuw vanaf het begin"));
-        begin();
-    }
+    if (m_einde && !opnieuw())
+        return false;
     return controleer();
+}
+
+// After the program's end: nothing may be left of it; then it starts again.
+bool Zwerver::opnieuw() {
+    m_einde = false;
+    ++m_rondes;
+    flush();
+    const QList<Screen*> over = levendeSchermen();
+    if (!over.isEmpty())
+        return fout(QStringLiteral("na het einde leeft %1 nog").arg(naam(over.first())));
+    log(QStringLiteral("einde van het programma: opnieuw vanaf het begin"));
+    begin();
+    return true;
+}
+
+bool Zwerver::herstart() {
+    log(QStringLiteral("het programma wordt beëindigd"));
+    ScreenHost::instance().end();
+    return opnieuw() && controleer();
 }
 
 void Zwerver::klik(Screen* s) {

@@ -42,6 +42,9 @@ class Zwerver {
     // Takes `stappen` steps (more from where the last call stopped); false at
     // the first broken rule (see rapport()).
     bool loop(int stappen);
+    // Ends the program between two steps, as its own end does, and starts it
+    // again at the splash (where a benchmark compares the memory of rounds).
+    bool herstart();
 
     // The seed, the step, the broken rule and the last actions, for a report.
     QString rapport() const;
@@ -64,6 +67,7 @@ class Zwerver {
 
     void begin();
     bool stap();
+    bool opnieuw();
     bool controleer();
     bool fout(const QString& wat);
     void log(const QString& actie);
