@@ -287,6 +287,8 @@ class TestSoundPlayer : public QObject {
         QVERIFY(idle());
         QVERIFY(!held(60));
         fragment.prepareFiles({hoorn});
+        QVERIFY(idle()); // prepared first, then the tune asks for room
+        QVERIFY(held(60));
         tune.setFileName(harp);
         QVERIFY(idle());
         QVERIFY(held(46));

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDebug>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLibraryInfo>
 #include <QPointer>
 #include <QTimer>
@@ -72,14 +73,21 @@ void start() {
     // Ties the windows to the menu entry and its icon (the Wayland app id).
     QGuiApplication::setDesktopFileName(QStringLiteral(SONORIJN_APP_ID));
     // For checking an installed program and timing its start: say when the
-    // named screen has been painted, and leave a second later (time for the
-    // tune to be heard).
+    // named screen has been painted, and leave a second later, or once the
+    // tune has been heard should it start late on a busy machine (at most 15 s).
     if (const QString stop = qEnvironmentVariable("SONORIJN_STOP_NA"); !stop.isEmpty()) {
         new NaEersteVerf(stop, [](QWidget* s) {
             std::printf("sonorijn: %s getoond (%dx%d) in %s\n", qPrintable(s->objectName()), s->width(),
                         s->height(), qPrintable(QDir::currentPath()));
             std::fflush(stdout);
-            QTimer::singleShot(1000, [] { QCoreApplication::exit(0); });
+            auto* wacht = new QTimer(qApp);
+            QElapsedTimer sinds;
+            sinds.start();
+            QObject::connect(wacht, &QTimer::timeout, [sinds] {
+                if (sinds.elapsed() >= 1000 && (muziek::tuneKlonkOfZwijgt() || sinds.elapsed() >= 15000))
+                    QCoreApplication::exit(0);
+            });
+            wacht->start(50);
         });
     }
     if (!laadQtVertalingen())

@@ -91,4 +91,11 @@ QString waaromStil() {
     return geluid::waaromStil();
 }
 
+bool tuneKlonkOfZwijgt() {
+    const geluid::Speler& tune = speler1();
+    if (tune.playState() != MediaPlayer::Playing || !geluid::waaromStil().isEmpty())
+        return true;
+    return tune.framesSincePlay() >= 12000; // 0.25 s at the output's 48 kHz
+}
+
 } // namespace muziek

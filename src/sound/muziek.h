@@ -39,4 +39,8 @@ void stopAlles();
 // One line saying why there is no sound, or empty when sound works.
 QString waaromStil();
 
+// False only while the tune is meant to play and has not yet sounded a
+// quarter of a second (the sound module may still be opening).
+bool tuneKlonkOfZwijgt();
+
 } // namespace muziek
