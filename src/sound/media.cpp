@@ -150,13 +150,15 @@ void meldStil(const QString& path, const QString& why) {
     const QDir folder = info.absoluteDir();
     const bool geenMap = !folder.exists();
     const QString key = geenMap ? folder.absolutePath() : info.absoluteFilePath();
-    static std::mutex lock;
-    static QSet<QString> reported;
+    // Never destroyed: the sound worker may report a file while the program
+    // ends and static objects go, before the output is shut down.
+    static auto* lock = new std::mutex;
+    static auto* reported = new QSet<QString>;
     {
-        std::lock_guard g(lock);
-        if (reported.contains(key))
+        std::lock_guard g(*lock);
+        if (reported->contains(key))
             return;
-        reported.insert(key);
+        reported->insert(key);
     }
     if (geenMap)
         qWarning().noquote() << QStringLiteral(
