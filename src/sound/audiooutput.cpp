@@ -123,7 +123,9 @@ class FontIndex {
         const int fd = ::open(m_path.constData(), O_RDONLY | O_CLOEXEC);
         if (fd < 0)
             return;
-        static std::vector<char> buffer(1 << 16);
+        // A buffer of the call's own: a static one would be destroyed at exit
+        // while the worker may still be reading, before the output shuts down.
+        std::vector<char> buffer(1 << 16);
         for (const auto& [from, length] : it->second)
             for (qint64 at = 0; at < length;) {
                 const ssize_t got =
