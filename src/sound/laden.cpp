@@ -25,7 +25,9 @@ struct Lader {
     std::atomic<sound::Geluid*> geluid{nullptr};
     QString waarom;
     std::vector<Speler*> spelers; // user interface thread
-    bool appWeg = false;          // the application object is being destroyed: nothing to hand over to
+    // Silent files reported before the module was open: passed on to it.
+    std::vector<std::pair<QString, QString>> meldingen;
+    bool appWeg = false; // the application object is being destroyed: nothing to hand over to
 
     static Lader& zelf() {
         static Lader* l = new Lader; // the players and the loading thread outlive static objects
@@ -48,11 +50,23 @@ struct Lader {
                         : QStringLiteral("the sound module cannot be opened (%1); no sound").arg(fout);
             qWarning().noquote() << "sound:" << reden;
         }
-        {
-            std::lock_guard l(lock);
-            geluid = g;
-            waarom = reden;
-            open = true;
+        // Reports made meanwhile go to the module before anyone sees it open,
+        // so that a caller who waits for it finds them logged.
+        for (;;) {
+            std::vector<std::pair<QString, QString>> wachtend;
+            {
+                std::lock_guard l(lock);
+                if (meldingen.empty()) {
+                    geluid = g;
+                    waarom = reden;
+                    open = true;
+                    break;
+                }
+                wachtend.swap(meldingen);
+            }
+            if (g)
+                for (const auto& [path, why] : wachtend)
+                    g->meldStil(path, why);
         }
         klaar.notify_all();
         // The players take over on the user interface thread. Under the lock,
@@ -133,18 +147,32 @@ bool speelbaar(const QString& path, QString* opmerking) {
 }
 
 void meldStil(const QString& path, const QString& why) {
-    if (sound::Geluid* g = wachtOpAchterkant())
+    // Never waits for the module: until it is open the report waits instead.
+    Lader& l = Lader::zelf();
+    l.begin();
+    {
+        std::lock_guard g(l.lock);
+        if (!l.open) {
+            l.meldingen.emplace_back(path, why);
+            return;
+        }
+    }
+    if (sound::Geluid* g = l.geluid.load())
         g->meldStil(path, why);
 }
 
 void gebruik(MaakGeluid maak) {
     Lader& l = Lader::zelf();
     sound::Geluid* g = maak();
+    std::vector<std::pair<QString, QString>> wachtend;
     {
         std::lock_guard lock(l.lock);
         l.begonnen = l.open = true;
         l.geluid = g;
+        wachtend.swap(l.meldingen);
     }
+    for (const auto& [path, why] : wachtend)
+        g->meldStil(path, why);
     l.verbindAlle();
 }
 

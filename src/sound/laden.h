@@ -26,7 +26,7 @@ sound::Geluid* wachtOpAchterkant();
 QString waaromStil();
 // True when the program would play the file (decodes it; waits for the module).
 bool speelbaar(const QString& path, QString* opmerking = nullptr);
-// Logs once why a file stays silent.
+// Logs once why a file stays silent; never waits for the module to open.
 void meldStil(const QString& path, const QString& why);
 
 // Tests and measurements: this back end, linked into the program, instead of
