@@ -72,9 +72,24 @@ void start() {
     QApplication::setApplicationName(QStringLiteral("sonorijn"));
     // Ties the windows to the menu entry and its icon (the Wayland app id).
     QGuiApplication::setDesktopFileName(QStringLiteral(SONORIJN_APP_ID));
+    if (!laadQtVertalingen())
+        qWarning("sonorijn: Qt's Nederlandse vertalingen (qtbase_nl) niet gevonden");
+    QApplication::setFont(arial(pointsToPixels(9.75)));
+    cursorRestsWhenIdle();
+    const bool inhoud = paths::vindInhoud();
+    // The sound (opening the device, reading the soundfont) starts once the
+    // splash is on the display, so that it does not compete with the first
+    // paint; the tune is due only three seconds later. Should the splash
+    // never paint, the tune's first use starts the sound all the same.
+    new NaEersteVerf(screenName(ScreenId::frmIntro), [](QWidget*) {
+        muziek::initialise();
+        voorlezen::start();
+    });
     // For checking an installed program and timing its start: say when the
     // named screen has been painted, and leave a second later, or once the
     // tune has been heard should it start late on a busy machine (at most 15 s).
+    // Watched last, so that it sees the paint first: the sound's start above
+    // then does not delay the report.
     if (const QString stop = qEnvironmentVariable("SONORIJN_STOP_NA"); !stop.isEmpty()) {
         new NaEersteVerf(stop, [](QWidget* s) {
             std::printf("sonorijn: %s getoond (%dx%d) in %s\n", qPrintable(s->objectName()), s->width(),
@@ -90,19 +105,6 @@ void start() {
             wacht->start(50);
         });
     }
-    if (!laadQtVertalingen())
-        qWarning("sonorijn: Qt's Nederlandse vertalingen (qtbase_nl) niet gevonden");
-    QApplication::setFont(arial(pointsToPixels(9.75)));
-    cursorRestsWhenIdle();
-    const bool inhoud = paths::vindInhoud();
-    // The sound (opening the device, reading the soundfont) starts once the
-    // splash is on the display, so that it does not compete with the first
-    // paint; the tune is due only three seconds later. Should the splash
-    // never paint, the tune's first use starts the sound all the same.
-    new NaEersteVerf(screenName(ScreenId::frmIntro), [](QWidget*) {
-        muziek::initialise();
-        voorlezen::start();
-    });
     ScreenHost::instance().open(ScreenId::frmIntro);
     if (!inhoud) {
         qWarning("sonorijn: geen map met inhoud (Data, Geluid) gevonden");
