@@ -5,7 +5,7 @@
 // series with their sounds and pictures, results), CPU on the start screen (name box focused) with
 // the music off, and start-up to the first painted window against a minimal
 // Qt window.
-//   bench_geheugen [runs]       default 15 start-up pairs
+//   bench_geheugen [runs]       default 25 start-up pairs
 // Run with a display (Xvfb) for figures as a school laptop sees them; without
 // one the offscreen platform is used at 1920 × 1080.
 // The floor is minimaal_venster, built beside this program. Child mode (used by
@@ -471,8 +471,17 @@ int ouder(int runs) {
     tijdTot(exe, {}, "getoond", progEnv); // warm the caches
     tijdTot(vloerExe, {}, "getoond", env);
     for (int i = 0; i < runs; ++i) {
-        const double a = tijdTot(exe, {}, "getoond", progEnv);
-        const double b = tijdTot(vloerExe, {}, "getoond", env);
+        // Whichever starts right after the other pays for what the machine
+        // still does for the one before (freeing its memory): the order
+        // alternates, and each start waits for a quiet moment.
+        double a = -1, b = -1;
+        for (int k = 0; k < 2; ++k) {
+            QThread::msleep(100);
+            if ((i + k) % 2 == 0)
+                a = tijdTot(exe, {}, "getoond", progEnv);
+            else
+                b = tijdTot(vloerExe, {}, "getoond", env);
+        }
         if (a < 0 || b < 0)
             continue;
         prog.v.push_back(a);
@@ -487,8 +496,8 @@ int ouder(int runs) {
                 prog.max());
     std::printf("  %-30s %6.1f ms %6.1f ms %6.1f ms\n", "minimal Qt window", vloer.min(), vloer.median(),
                 vloer.max());
-    std::printf("  %-30s %7.2fx %7.2fx %7.2fx   target <= 1.30x: %s\n", "ratio, pair by pair", ratio.min(),
-                ratio.median(), ratio.max(), ratio.median() <= 1.3 ? "met" : "NOT met");
+    std::printf("  %-30s %7.2fx %7.2fx %7.2fx   target <= 1.10x: %s\n", "ratio, pair by pair", ratio.min(),
+                ratio.median(), ratio.max(), ratio.median() <= 1.1 ? "met" : "NOT met");
 
     // 2. The real program at its introduction, from outside.
     long hwmEcht = 0;
@@ -579,5 +588,5 @@ int main(int argc, char** argv) {
     g_self = QString::fromLocal8Bit(argv[0]);
     QCoreApplication app(argc, argv);
     g_self = QCoreApplication::applicationFilePath();
-    return ouder(argc > 1 ? std::max(1, atoi(argv[1])) : 15);
+    return ouder(argc > 1 ? std::max(1, atoi(argv[1])) : 25);
 }
