@@ -141,8 +141,10 @@ class MenusTest : public QObject {
         QFETCH(ScreenId, nodig);
         naarMenu();
         merk(ScreenId::frmMenu4);
-        for (const Klik& k : weg)
-            QVERIFY2(klik(k.scherm, k.control), k.control);
+        // The way out leads through `nodig`, and back from there.
+        QVERIFY2(klik(weg[0].scherm, weg[0].control), weg[0].control);
+        QVERIFY(zichtbaar(nodig));
+        QVERIFY2(klik(weg[1].scherm, weg[1].control), weg[1].control);
         QVERIFY(zichtbaar(ScreenId::frmMenu4));
         QVERIFY(!gemerkt(ScreenId::frmMenu4));
         // Its Form_Load ran again: the picture comes from the program's own folder.
