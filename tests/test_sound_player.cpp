@@ -295,6 +295,51 @@ class TestSoundPlayer : public QObject {
         QVERIFY(!held(60)); // the silent fragment player gave way
     }
 
+    // Instruments let go of while they are still being read in for files to
+    // come (another player needs the room) are not read in after all.
+    void preparedPresetsLetGoOfMidwayStayGone() {
+        if (sound::AudioOutput::instance().soundfontPath().isEmpty())
+            QSKIP("no soundfont on this machine");
+        const QList<int> gitaren{24, 25, 26, 27, 28};
+        QStringList komend;
+        for (int g : gitaren) {
+            komend << file(QStringLiteral("gitaar%1.mid").arg(g));
+            QVERIFY(fixtures::writeFile(komend.last(), fixtures::midiChord(0.3, g, {60})));
+        }
+        const QString harp = file("harp2.mid");
+        QVERIFY(fixtures::writeFile(harp, fixtures::midiChord(0.3, 46, {60})));
+        Player fragment(1, 0), tune(1, -200);
+        fragment.prepareFiles(komend);
+        QElapsedTimer t;
+        t.start();
+        while (!held(gitaren.first()) && t.elapsed() < 10000)
+            QThread::msleep(1);
+        QVERIFY(held(gitaren.first()));
+        tune.setFileName(harp); // the rest are still to be read in
+        QVERIFY(idle());
+        QVERIFY(held(46));
+        for (int g : gitaren)
+            QVERIFY2(!held(g), qPrintable(QString::number(g)));
+    }
+
+    // A player given a sound file, or no file, lets go of its last MIDI file's
+    // instruments.
+    void anotherKindOfFileLetsTheInstrumentsGo() {
+        const QString trompet = file("trompet.mid");
+        QVERIFY(fixtures::writeFile(trompet, fixtures::midiChord(0.3, 56, {60})));
+        if (sound::AudioOutput::instance().soundfontPath().isEmpty())
+            QSKIP("no soundfont on this machine");
+        Player fragment(1, 0);
+        for (const QString& volgende : {wav, QString()}) {
+            fragment.setFileName(trompet);
+            QVERIFY(idle());
+            QVERIFY(held(56));
+            fragment.setFileName(volgende);
+            QVERIFY(idle());
+            QVERIFY2(!held(56), qPrintable(volgende));
+        }
+    }
+
     // With nothing to play the output sleeps, and a Play wakes it at once.
     void silentOutputSleeps() {
         Player p(2, 0);

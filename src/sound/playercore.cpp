@@ -69,7 +69,8 @@ PlayerCore::~PlayerCore() {
     }
     AudioOutput& output = AudioOutput::instance();
     std::vector<Preset> release(m_pinned.begin(), m_pinned.end());
-    release.insert(release.end(), m_prepared.begin(), m_prepared.end());
+    const std::vector<Preset> prepared = letGoPrepared(m_prepared);
+    release.insert(release.end(), prepared.begin(), prepared.end());
     output.pin({}, release);
     output.deleteSynth(synth);
 }
@@ -328,8 +329,8 @@ bool PlayerCore::hasSynth() {
 }
 
 void PlayerCore::loaded(unsigned seq, std::shared_ptr<const Media> media) {
-    if (media && media->kind == Media::Midi)
-        preload(media->presets);
+    // A sound file, or no file, needs no instruments: the last MIDI file's go.
+    preload(media && media->kind == Media::Midi ? media->presets : std::set<Preset>{});
     Lock g(lock);
     if (fileSeq != seq)
         return; // another file was assigned meanwhile
@@ -389,10 +390,24 @@ void PlayerCore::keepPrepared(const std::set<Preset>& presets) {
     // One at a time, each a job that waits for the others: a Play posted
     // meanwhile waits for one preset at most.
     AudioOutput& output = AudioOutput::instance();
-    output.pin({}, release);
+    output.pin({}, letGoPrepared({release.begin(), release.end()}));
     m_prepared = presets;
+    // A preset let go of before its job runs is not read in.
     for (const Preset& p : keep)
-        output.postLater([p] { AudioOutput::instance().pin({p}, {}); });
+        output.postLater([core = weak_from_this(), p] {
+            const std::shared_ptr<PlayerCore> c = core.lock();
+            if (!c || !c->m_prepared.count(p) || !c->m_preparedHeld.insert(p).second)
+                return;
+            AudioOutput::instance().pin({p}, {});
+        });
+}
+
+std::vector<AudioOutput::Preset> PlayerCore::letGoPrepared(const std::set<Preset>& presets) {
+    std::vector<Preset> held;
+    for (const Preset& p : presets)
+        if (m_preparedHeld.erase(p))
+            held.push_back(p);
+    return held;
 }
 
 // Before more samples are read in, a player that is silent lets go of its
@@ -415,7 +430,8 @@ void PlayerCore::releaseIdleOthers() {
             synth = other->m_synth;
         }
         std::vector<Preset> release(other->m_pinned.begin(), other->m_pinned.end());
-        release.insert(release.end(), other->m_prepared.begin(), other->m_prepared.end());
+        const std::vector<Preset> prepared = other->letGoPrepared(other->m_prepared);
+        release.insert(release.end(), prepared.begin(), prepared.end());
         output.pin({}, release);
         other->m_pinned.clear();
         other->m_prepared.clear();

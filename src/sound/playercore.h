@@ -104,6 +104,11 @@ class PlayerCore : public Source, public std::enable_shared_from_this<PlayerCore
 
     std::set<AudioOutput::Preset> m_pinned;   // worker only
     std::set<AudioOutput::Preset> m_prepared; // worker only
+    // Of m_prepared, those whose samples have been read in (worker only):
+    // only these are let go, so that a preset read in late is not left held
+    // and another player's is not let go.
+    std::set<AudioOutput::Preset> m_preparedHeld;
+    std::vector<AudioOutput::Preset> letGoPrepared(const std::set<AudioOutput::Preset>& presets);
 
     // The ring: the render-ahead thread (or the worker, both under `lock`)
     // writes, the audio thread reads.
