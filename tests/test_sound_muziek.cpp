@@ -143,6 +143,8 @@ class TestSoundMuziek : public QObject {
         QCOMPARE(mp.playState(), 2);
         muziek::stopAlles();
         QCOMPARE(mp.playState(), 0);
+        // Nor does either player keep its file, and so its instruments.
+        QVERIFY(mp.fileName().isEmpty() && muziek::mediaPlayer2().fileName().isEmpty());
         QVERIFY(geluid::wachtOpAchterkant());
         QVERIFY(
             geluid::wachtOpAchterkant()->wachtTotStil(10000)); // the files are read before the folder goes

@@ -83,8 +83,12 @@ void bereidVoor(const QStringList& fileParts) {
 }
 
 void stopAlles() {
-    mediaPlayer1().silence();
-    mediaPlayer2().silence();
+    // Silent, and holding no instruments: not those of their last files, nor
+    // those kept for files to come (a series left halfway would hold their
+    // samples for as long as the program runs).
+    mediaPlayer1().setFileName(QString());
+    mediaPlayer2().setFileName(QString());
+    speler2().prepareFiles({});
 }
 
 QString waaromStil() {

@@ -61,8 +61,8 @@ void Player::setFileName(const QString& path) {
         if (core->fileSeq != seq)
             return; // another file was assigned meanwhile
         QString why;
-        std::shared_ptr<const Media> media = loadMedia(path, &why);
-        if (!why.isEmpty() && !path.isEmpty()) // no file name: nothing to say
+        std::shared_ptr<const Media> media = path.isEmpty() ? nullptr : loadMedia(path, &why);
+        if (!why.isEmpty())
             meldStil(path, why);
         core->loaded(seq, std::move(media));
     });
