@@ -10,6 +10,7 @@
 #include <QPixmapCache>
 #include <QScreen>
 #include <QStyleHints>
+#include <QTimer>
 #include <malloc.h>
 
 namespace {
@@ -193,6 +194,7 @@ void ScreenHost::present(Screen* s) {
         if (m_verfbuffersInHeap && QGuiApplication::platformName() == QLatin1String("offscreen")) {
             mallopt(M_MMAP_THRESHOLD, 16 << 20);
             mallopt(M_TRIM_THRESHOLD, 16 << 20);
+            m_heapHoudtVerfbuffers = true;
         }
         return true;
     }();
@@ -282,6 +284,31 @@ void ScreenHost::close(Screen* s) {
     s->hide();
     // Deleted once the handler that closed it has returned.
     s->deleteLater();
+    geefVrijGeheugenTerug();
+}
+
+void ScreenHost::geefVrijGeheugenTerug() {
+    // A closed screen frees its pictures, texts and paint buffers in many
+    // blocks among others still in use; the heap keeps those pages unless it is
+    // asked. Once the screens have stayed as they are for a second, it is; and
+    // however fast they change, at least every ten seconds (a few ms of work).
+    // Not where the heap is told to keep paint buffers: see present().
+    if (m_heapHoudtVerfbuffers)
+        return;
+    static QElapsedTimer sinds;
+    static QTimer* straks = [] {
+        auto* t = new QTimer(qApp);
+        t->setObjectName(QStringLiteral("tmrGeheugenTerug"));
+        t->setSingleShot(true);
+        QObject::connect(t, &QTimer::timeout, [] {
+            malloc_trim(0);
+            sinds.restart();
+        });
+        sinds.start();
+        return t;
+    }();
+    // At once is after the closed screen's deletion, which is posted.
+    straks->start(sinds.elapsed() >= 10000 ? 0 : 1000);
 }
 
 Screen* ScreenHost::loadHidden(ScreenId id) {
@@ -303,6 +330,7 @@ void ScreenHost::end() {
             p = nullptr;
         }
     }
+    geefVrijGeheugenTerug();
     if (m_endAction)
         m_endAction();
     else

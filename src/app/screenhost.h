@@ -94,6 +94,7 @@ class ScreenHost {
     friend class Invoerpoort;
     Screen* create(ScreenId id);
     void present(Screen* s);
+    void geefVrijGeheugenTerug();
 
     std::array<QPointer<Screen>, kScreenCount> m_current{};
     QPointer<Screen> m_eenform;
@@ -105,6 +106,7 @@ class ScreenHost {
     Klok m_klok;
     bool m_ended = false;
     bool m_verfbuffersInHeap = true;
+    bool m_heapHoudtVerfbuffers = false;
     std::function<void()> m_endAction;
     std::function<void(Screen*)> m_shownAction;
 };
