@@ -18,8 +18,9 @@
 #include "benchkit.h"
 #include "zwerver.h"
 #include <QApplication>
+#include <QEventLoop>
 #include <QTemporaryFile>
-#include <QThread>
+#include <QTimer>
 #include <cstdio>
 #include <malloc.h>
 #include <unistd.h>
@@ -50,10 +51,13 @@ Meting meet() {
 }
 
 // A child who sits still for a moment (reads, listens): the program gets no
-// input, and what it does when left alone happens. Returns how long it took.
+// input, and what it does when left alone happens (its event loop runs).
+// Returns how long it took.
 qint64 pauze() {
     const qint64 t0 = benchkit::nowNs();
-    QThread::msleep(1500);
+    QEventLoop stil;
+    QTimer::singleShot(1500, &stil, &QEventLoop::quit);
+    stil.exec();
     return benchkit::nowNs() - t0;
 }
 
