@@ -136,6 +136,9 @@ void Caption::paintEvent(QPaintEvent*) {
         p.setPen(QPen(Qt::black, 1));
         p.drawRect(r.adjusted(0.5, 0.5, -0.5, -0.5));
     }
+    // A frame or a coloured field without text: no font to load.
+    if (m_text.isEmpty())
+        return;
     const qreal margin = m_style.rand ? 3 : 1;
     const QFont f = m_style.font();
     p.setFont(f);
