@@ -330,7 +330,10 @@ bool PlayerCore::hasSynth() {
 
 void PlayerCore::loaded(unsigned seq, std::shared_ptr<const Media> media) {
     // A sound file, or no file, needs no instruments: the last MIDI file's go.
-    preload(media && media->kind == Media::Midi ? media->presets : std::set<Preset>{});
+    if (media && media->kind == Media::Midi)
+        preload(media->presets);
+    else if (!m_pinned.empty())
+        preload({});
     Lock g(lock);
     if (fileSeq != seq)
         return; // another file was assigned meanwhile
