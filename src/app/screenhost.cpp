@@ -10,7 +10,9 @@
 #include <QPixmapCache>
 #include <QScreen>
 #include <QStyleHints>
+#include <QThreadPool>
 #include <QTimer>
+#include <atomic>
 #include <malloc.h>
 
 namespace {
@@ -291,18 +293,26 @@ void ScreenHost::geefVrijGeheugenTerug() {
     // A closed screen frees its pictures, texts and paint buffers in many
     // blocks among others still in use; the heap keeps those pages unless it is
     // asked. Once the screens have stayed as they are for a second, it is; and
-    // however fast they change, at least every ten seconds (a few ms of work).
+    // however fast they change, at least every ten seconds. The asking walks
+    // the whole heap (up to tens of ms on a busy machine): not on this thread.
     // Not where the heap is told to keep paint buffers: see present().
     if (m_heapHoudtVerfbuffers)
         return;
     static QElapsedTimer sinds;
+    static std::atomic<bool> bezig{false};
     static QTimer* straks = [] {
         auto* t = new QTimer(qApp);
         t->setObjectName(QStringLiteral("tmrGeheugenTerug"));
         t->setSingleShot(true);
         QObject::connect(t, &QTimer::timeout, [] {
-            malloc_trim(0);
             sinds.restart();
+            if (bezig.exchange(true))
+                return;
+            // The application waits for the pool's threads before it ends.
+            QThreadPool::globalInstance()->start([] {
+                malloc_trim(0);
+                bezig = false;
+            });
         });
         sinds.start();
         return t;
