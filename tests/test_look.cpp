@@ -11,6 +11,7 @@
 #include <QFontInfo>
 #include <QLineEdit>
 #include <QListView>
+#include <QPixmapCache>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTemporaryFile>
@@ -112,6 +113,47 @@ class LookTest : public QObject {
             }
         });
         QCOMPARE(geopend, kScreenCount);
+    }
+
+    // A picture read and drawn on another thread looks as one drawn on the spot;
+    // a missing file gives an empty picture all the same.
+    void pictureDrawnAheadLooksTheSame() {
+        const QString logo = QStringLiteral(":/beelden/tervani_logo.svg");
+        Picture vooruit(nullptr), hier(nullptr);
+        vooruit.resize(200, 110);
+        hier.resize(200, 110);
+        vooruit.setSourceVooruit(logo, QSize(200, 110) * vooruit.devicePixelRatioF());
+        const QImage a = vooruit.grab().toImage();
+        QPixmapCache::clear();
+        hier.setSource(logo);
+        QCOMPARE(vooruit.eigenMaat(), hier.eigenMaat());
+        QVERIFY(!vooruit.isEmpty());
+        QCOMPARE(a, hier.grab().toImage());
+
+        Picture weg(nullptr);
+        weg.setSourceVooruit(QStringLiteral(":/beelden/bestaat_niet.svg"), QSize(20, 20));
+        QVERIFY(weg.isEmpty());
+        QVERIFY(weg.eigenMaat().isEmpty());
+    }
+
+    // A run of three or more spaces sets text apart on a line of its own; two
+    // spaces do not, and a run at either end only pads the caption.
+    void gapsOfThreeSpacesBreakTheLine_data() {
+        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<QStringList>("regels");
+        QTest::newRow("drie") << "Sono   rijn" << QStringList{"Sono", "rijn"};
+        QTest::newRow("twee") << "Sono  rijn" << QStringList{"Sono  rijn"};
+        QTest::newRow("zes, een breuk") << "a      b" << QStringList{"a", "b"};
+        QTest::newRow("vooraan en achteraan") << "   a   b   " << QStringList{"a", "b"};
+        QTest::newRow("alleen spaties") << "     " << QStringList{""};
+        QTest::newRow("met een harde regel") << "a   b\nc" << QStringList{"a", "b", "c"};
+    }
+    void gapsOfThreeSpacesBreakTheLine() {
+        QFETCH(QString, tekst);
+        QFETCH(QStringList, regels);
+        Caption c(nullptr, tekst, TextStyle{});
+        c.setDesignRect(QRectF(0, 0, 700, 200));
+        QCOMPARE(c.lines(), regels);
     }
 
     // Line breaks of the read-only texts and the rows of the glossary list are

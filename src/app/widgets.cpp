@@ -12,14 +12,15 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmapCache>
-#include <QRegularExpression>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QSvgRenderer>
 #include <QTextLayout>
 #include <QTimer>
+#include <QThread>
 #include <cmath>
+#include <future>
 
 QString withoutMnemonic(const QString& caption) {
     QString out;
@@ -51,12 +52,37 @@ namespace {
 
 // A run of three or more blanks inside a caption marks where its line ends;
 // within those pieces, text wraps at word boundaries to the width.
+namespace {
+// Splits at every run of three or more spaces (the gaps that set text apart on
+// the old screens). A plain scan: the first caption painted would otherwise
+// compile a regular expression, which costs the splash a millisecond.
+QStringList splitAtRuns(const QString& s) {
+    QStringList pieces;
+    qsizetype begin = 0;
+    for (qsizetype i = 0; i < s.size();) {
+        if (s[i] != u' ') {
+            ++i;
+            continue;
+        }
+        qsizetype j = i;
+        while (j < s.size() && s[j] == u' ')
+            ++j;
+        if (j - i >= 3) {
+            pieces << s.mid(begin, i - begin);
+            begin = j;
+        }
+        i = j;
+    }
+    pieces << s.mid(begin);
+    return pieces;
+}
+} // namespace
+
 QStringList layoutLines(const QString& text, const QFont& font, qreal width) {
-    static const QRegularExpression run(QStringLiteral(" {3,}"));
     QStringList lines;
     const QStringList hard = text.split(u'\n');
     for (const QString& h : hard) {
-        QStringList pieces = h.split(run);
+        QStringList pieces = splitAtRuns(h);
         // Leading or trailing runs only pad the caption; they make no empty line.
         if (pieces.size() > 1 && pieces.first().isEmpty())
             pieces.removeFirst();
@@ -459,6 +485,11 @@ BeeldProef laadBeeld(const QString& path, const QSize& grootste, QImage* beeld,
     return BeeldProef::Goed;
 }
 
+// The shared cache's key for a picture drawn at `px` pixels.
+QString tekeningSleutel(const QString& source, const QSize& px) {
+    return QStringLiteral("%1|%2x%3").arg(source).arg(px.width()).arg(px.height());
+}
+
 } // namespace
 
 BeeldProef proefBeeld(const QString& path, const QSize& grootste) {
@@ -467,6 +498,7 @@ BeeldProef proefBeeld(const QString& path, const QSize& grootste) {
 }
 
 void Picture::setSource(const QString& path, const QSize& grootste) {
+    m_vooruit.reset();
     m_source = path;
     m_cache = QPixmap();
     m_image = QImage();
@@ -477,15 +509,71 @@ void Picture::setSource(const QString& path, const QSize& grootste) {
     update();
 }
 
+// What a thread reads and draws ahead for setSourceVooruit.
+struct Picture::Vooruit {
+    std::future<void> klaar; // waits for the thread when it goes
+    std::shared_ptr<QSvgRenderer> svg;
+    QImage getekend;
+};
+
+void Picture::setSourceVooruit(const QString& path, const QSize& px) {
+    if (!isSvg(path) || px.isEmpty()) {
+        setSource(path);
+        return;
+    }
+    setSource(QString());
+    m_source = path;
+    auto v = std::make_shared<Vooruit>();
+    Vooruit* ruw = v.get(); // the future in it keeps it until the thread is done
+    QThread* gui = thread();
+    v->klaar = std::async(std::launch::async, [ruw, path, px, gui] {
+        std::shared_ptr<QSvgRenderer> svg;
+        if (laadBeeld(path, QSize(), nullptr, &svg) != BeeldProef::Goed || !svg)
+            return;
+        QImage beeld(px, QImage::Format_ARGB32_Premultiplied);
+        beeld.fill(Qt::transparent);
+        {
+            QPainter c(&beeld);
+            c.setRenderHint(QPainter::SmoothPixmapTransform);
+            c.setRenderHint(QPainter::Antialiasing);
+            svg->render(&c, QRectF(QPointF(0, 0), QSizeF(px)));
+        }
+        // Drawn at another size later on, by the widget's own thread.
+        svg->moveToThread(gui);
+        ruw->svg = std::move(svg);
+        ruw->getekend = std::move(beeld);
+    });
+    m_vooruit = std::move(v);
+    update();
+}
+
+void Picture::neemVooruit() const {
+    if (!m_vooruit)
+        return;
+    // Answers about the picture do not change it: they only come later.
+    auto* self = const_cast<Picture*>(this);
+    const std::shared_ptr<Vooruit> v = std::move(self->m_vooruit);
+    v->klaar.wait();
+    self->m_svg = v->svg;
+    if (!v->getekend.isNull())
+        QPixmapCache::insert(tekeningSleutel(m_source, v->getekend.size()),
+                             QPixmap::fromImage(std::move(v->getekend)));
+}
+
 bool Picture::isEmpty() const {
+    neemVooruit();
     return m_image.isNull() && !m_svg;
 }
 
 QSize Picture::eigenMaat() const {
+    neemVooruit();
     return m_svg ? m_svg->defaultSize() : m_image.size();
 }
 
 void Picture::copyFrom(const Picture* other) {
+    if (other)
+        other->neemVooruit();
+    m_vooruit.reset();
     m_source = other ? other->m_source : QString();
     m_image = other ? other->m_image : QImage();
     m_svg = other ? other->m_svg : nullptr;
@@ -501,7 +589,7 @@ void Picture::paintEvent(QPaintEvent*) {
     if (m_cache.size() != px) {
         // Drawing an SVG or smoothly scaling a large picture is slow: do it once per
         // picture and size, also across new instances of a screen.
-        const QString key = QStringLiteral("%1|%2x%3").arg(m_source).arg(px.width()).arg(px.height());
+        const QString key = tekeningSleutel(m_source, px);
         if (!m_source.isEmpty() && QPixmapCache::find(key, &m_cache)) {
             m_cache.setDevicePixelRatio(dpr);
             QPainter p(this);

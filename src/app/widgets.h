@@ -133,6 +133,11 @@ class Picture : public QWidget, public Scaled {
     // File path or ":/beelden/x.svg"; "" clears. A file that fails proefBeeld
     // with `grootste` gives an empty picture.
     void setSource(const QString& path, const QSize& grootste = QSize());
+    // The same for an SVG of the program's own, read and drawn at `px` pixels
+    // on a thread of its own meanwhile; the first paint (or any question about
+    // the picture) takes that drawing, waiting for it if need be. The splash's
+    // logo: its first paint need not wait for the SVG's parsing and drawing.
+    void setSourceVooruit(const QString& path, const QSize& px);
     QString source() const { return m_source; }
     bool isEmpty() const;
     // The picture's own size in pixels (an SVG's declared size); empty when none.
@@ -153,10 +158,14 @@ class Picture : public QWidget, public Scaled {
     void connectNotify(const QMetaMethod& signal) override;
 
   private:
+    struct Vooruit;
+    void neemVooruit() const; // takes what setSourceVooruit made
+
     QString m_source;
     QImage m_image;
     std::shared_ptr<QSvgRenderer> m_svg;
     QPixmap m_cache; // drawn at the current size; redrawn when the size changes
+    std::shared_ptr<Vooruit> m_vooruit;
 };
 
 // A straight line from one corner of its rectangle to another, or vertical.

@@ -16,8 +16,13 @@ class IntroScreen : public Screen {
         frame->setStyle(rand);
         frame->setAccessibleName(QStringLiteral("Sonorijn deel 3, Kennistest"));
 
-        picture(QStringLiteral("imgTervani"), QRectF(16, 16, 200, 110),
-                QStringLiteral(":/beelden/tervani_logo.svg"), QStringLiteral("Logo van TERVANI"));
+        // The logo is read and drawn on a thread of its own while Qt sets up its
+        // fonts for the first text: the splash keeps its size, so it is drawn
+        // at that size.
+        const QRectF logo(16, 16, 200, 110);
+        picture(QStringLiteral("imgTervani"), logo, QString(), QStringLiteral("Logo van TERVANI"))
+            ->setSourceVooruit(QStringLiteral(":/beelden/tervani_logo.svg"),
+                               (logo.size() * devicePixelRatioF()).toSize());
         const TextStyle naam = stijl(32.25, true, kleuren::rood);
         TextStyle links = naam, rechts = naam;
         links.align = Qt::AlignRight | Qt::AlignTop;
