@@ -2,11 +2,13 @@
 // A long random walk through the whole program (tests/support/zwerver.h): the
 // steps and input events it makes per second, the screens it reached, and the
 // first broken rule with its seed, step and last actions; and the resident
-// memory after 1,000, 10,000 and 100,000 input events, which should stay close:
-// at once, which depends on the screen in front then, and with the program
-// ended there and started again, after a pause, where every round is alike;
-// with what the heap holds: in use, free within it (resident or given back),
-// and mapped apart.
+// memory after 1,000, 10,000 and 100,000 input events, which should stay close
+// (within 10 MiB from 1,000 to 10,000): at rest on the screen in front then,
+// after a pause (it depends on that screen: its pictures, and the instruments
+// of a listening series under way are some 20 MB), and with the program ended
+// there and started again, after a pause, where every round is alike: that
+// figure is held to the target; with what the heap holds: in use, free within
+// it (resident or given back), and mapped apart.
 //   cd content && ../build/bench/bench_zwerver [zaad] [stappen] [BxH]
 // defaults: 1, 30000, 800x600 (about 3,000 steps make 10,000 events).
 // The heap is the program's own, as on a display: the offscreen platform's
@@ -14,6 +16,7 @@
 // ScreenHost::setVerfbuffersInHeap). Every 300 steps the child sits still for
 // a moment (reads, listens), as children do, so that what the program does
 // when left alone happens here too; those pauses are not in the rates.
+#include "app/screen.h"
 #include "app/screenhost.h"
 #include "benchkit.h"
 #include "zwerver.h"
@@ -61,19 +64,20 @@ qint64 pauze() {
     return benchkit::nowNs() - t0;
 }
 
-// The memory at a number of input events: at once, on whatever screen is in
+// The memory at a number of input events: at rest on whatever screen is in
 // front then; and where every round is alike, when the program has been
 // ended there and started again (the round's screens gone), after a pause.
 struct Punt {
     qint64 gebeurtenissen;
     Meting bezig, opnieuw;
+    QString scherm; // in front at the first measurement
 };
 
 void druk(const Punt& p) {
-    std::printf("na %6lld: %.1f MiB, opnieuw gestart %.1f MiB; heap nu %.1f in gebruik, %.1f vrij, %.1f "
+    std::printf("na %6lld: %.1f MiB op %s, opnieuw gestart %.1f MiB; heap daar %.1f in gebruik, %.1f vrij, %.1f "
                 "apart gemapt; opnieuw gestart %.1f, %.1f, %.1f\n",
-                p.gebeurtenissen, p.bezig.resident, p.opnieuw.resident, p.bezig.inGebruik, p.bezig.vrij,
-                p.bezig.apart, p.opnieuw.inGebruik, p.opnieuw.vrij, p.opnieuw.apart);
+                p.gebeurtenissen, p.bezig.resident, qPrintable(p.scherm), p.opnieuw.resident, p.bezig.inGebruik,
+                p.bezig.vrij, p.bezig.apart, p.opnieuw.inGebruik, p.opnieuw.vrij, p.opnieuw.apart);
 }
 } // namespace
 
@@ -92,7 +96,7 @@ int main(int argc, char* argv[]) {
     ScreenHost::instance().setVerfbuffersInHeap(false);
     Zwerver z(zaad);
     bool goed = true;
-    std::vector<Punt> punten{{1000, {}, {}}, {10000, {}, {}}, {100000, {}, {}}};
+    std::vector<Punt> punten{{1000, {}, {}, {}}, {10000, {}, {}, {}}, {100000, {}, {}, {}}};
     qint64 gepauzeerd = 0;
     for (int i = 0; i < stappen && goed; ++i) {
         if (i > 0 && i % 300 == 0)
@@ -101,6 +105,9 @@ int main(int argc, char* argv[]) {
         for (Punt& p : punten) {
             if (!goed || p.bezig.resident || z.gebeurtenissen() < p.gebeurtenissen)
                 continue;
+            const Screen* voor = ScreenHost::instance().opZicht();
+            p.scherm = voor ? voor->objectName() : QStringLiteral("(geen)");
+            gepauzeerd += pauze();
             p.bezig = meet();
             goed = z.herstart();
             gepauzeerd += pauze();
@@ -120,11 +127,16 @@ int main(int argc, char* argv[]) {
         if (p.opnieuw.resident)
             druk(p);
     const Punt &a = punten[0], &b = punten[1], &c = punten[2];
-    if (b.opnieuw.resident)
-        std::printf("geheugen: %.1f MiB na 1000 invoergebeurtenissen, %.1f MiB na 10000 (%+.1f MiB); na een "
-                    "herstart %.1f en %.1f MiB (%+.1f MiB)\n",
+    if (b.opnieuw.resident) {
+        const double groei = b.opnieuw.resident - a.opnieuw.resident;
+        std::printf("geheugen: %.1f MiB na 1000 invoergebeurtenissen, %.1f MiB na 10000 (%+.1f MiB, elk op "
+                    "zijn scherm); na een herstart %.1f en %.1f MiB (%+.1f MiB)\n",
                     a.bezig.resident, b.bezig.resident, b.bezig.resident - a.bezig.resident,
-                    a.opnieuw.resident, b.opnieuw.resident, b.opnieuw.resident - a.opnieuw.resident);
+                    a.opnieuw.resident, b.opnieuw.resident, groei);
+        std::printf("doel: na 10000 binnen 10 MiB van na 1000, in dezelfde toestand (na een herstart): %+.1f MiB, "
+                    "%s\n",
+                    groei, groei <= 10.0 ? "gehaald" : "NIET gehaald");
+    }
     if (c.opnieuw.resident)
         std::printf(
             "geheugen: %.1f MiB na 100000 (%+.1f MiB na 10000); na een herstart %.1f MiB (%+.1f MiB)\n",
