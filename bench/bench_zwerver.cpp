@@ -74,10 +74,11 @@ struct Punt {
 };
 
 void druk(const Punt& p) {
-    std::printf("na %6lld: %.1f MiB op %s, opnieuw gestart %.1f MiB; heap daar %.1f in gebruik, %.1f vrij, %.1f "
-                "apart gemapt; opnieuw gestart %.1f, %.1f, %.1f\n",
-                p.gebeurtenissen, p.bezig.resident, qPrintable(p.scherm), p.opnieuw.resident, p.bezig.inGebruik,
-                p.bezig.vrij, p.bezig.apart, p.opnieuw.inGebruik, p.opnieuw.vrij, p.opnieuw.apart);
+    std::printf(
+        "na %6lld: %.1f MiB op %s, opnieuw gestart %.1f MiB; heap daar %.1f in gebruik, %.1f vrij, %.1f "
+        "apart gemapt; opnieuw gestart %.1f, %.1f, %.1f\n",
+        p.gebeurtenissen, p.bezig.resident, qPrintable(p.scherm), p.opnieuw.resident, p.bezig.inGebruik,
+        p.bezig.vrij, p.bezig.apart, p.opnieuw.inGebruik, p.opnieuw.vrij, p.opnieuw.apart);
 }
 } // namespace
 
@@ -133,9 +134,10 @@ int main(int argc, char* argv[]) {
                     "zijn scherm); na een herstart %.1f en %.1f MiB (%+.1f MiB)\n",
                     a.bezig.resident, b.bezig.resident, b.bezig.resident - a.bezig.resident,
                     a.opnieuw.resident, b.opnieuw.resident, groei);
-        std::printf("doel: na 10000 binnen 10 MiB van na 1000, in dezelfde toestand (na een herstart): %+.1f MiB, "
-                    "%s\n",
-                    groei, groei <= 10.0 ? "gehaald" : "NIET gehaald");
+        std::printf(
+            "doel: na 10000 binnen 10 MiB van na 1000, in dezelfde toestand (na een herstart): %+.1f MiB, "
+            "%s\n",
+            groei, groei <= 10.0 ? "gehaald" : "NIET gehaald");
     }
     if (c.opnieuw.resident)
         std::printf(

@@ -17,8 +17,8 @@
 #include <QStyleOptionButton>
 #include <QSvgRenderer>
 #include <QTextLayout>
-#include <QTimer>
 #include <QThread>
+#include <QTimer>
 #include <cmath>
 #include <future>
 
