@@ -50,9 +50,6 @@ QStringList breekInRegels(const QString& tekst, const QFont& font, qreal breedte
 
 namespace {
 
-// A run of three or more blanks inside a caption marks where its line ends;
-// within those pieces, text wraps at word boundaries to the width.
-namespace {
 // Splits at every run of three or more spaces (the gaps that set text apart on
 // the old screens). A plain scan: the first caption painted would otherwise
 // compile a regular expression, which costs the splash a millisecond.
@@ -76,8 +73,9 @@ QStringList splitAtRuns(const QString& s) {
     pieces << s.mid(begin);
     return pieces;
 }
-} // namespace
 
+// A run of three or more blanks inside a caption marks where its line ends;
+// within those pieces, text wraps at word boundaries to the width.
 QStringList layoutLines(const QString& text, const QFont& font, qreal width) {
     QStringList lines;
     const QStringList hard = text.split(u'\n');
@@ -485,6 +483,18 @@ BeeldProef laadBeeld(const QString& path, const QSize& grootste, QImage* beeld,
     return BeeldProef::Goed;
 }
 
+// Draws an SVG, or stretches a picture, over `px` pixels of a transparent
+// device (a screen's pixmap, or an image on another thread).
+void tekenOp(QPaintDevice& doel, const QSize& px, QSvgRenderer* svg, const QImage& beeld) {
+    QPainter c(&doel);
+    c.setRenderHint(QPainter::SmoothPixmapTransform);
+    c.setRenderHint(QPainter::Antialiasing);
+    if (svg)
+        svg->render(&c, QRectF(QPointF(0, 0), QSizeF(px)));
+    else
+        c.drawImage(QRectF(QPointF(0, 0), QSizeF(px)), beeld);
+}
+
 // The shared cache's key for a picture drawn at `px` pixels.
 QString tekeningSleutel(const QString& source, const QSize& px) {
     return QStringLiteral("%1|%2x%3").arg(source).arg(px.width()).arg(px.height());
@@ -532,12 +542,7 @@ void Picture::setSourceVooruit(const QString& path, const QSize& px) {
             return;
         QImage beeld(px, QImage::Format_ARGB32_Premultiplied);
         beeld.fill(Qt::transparent);
-        {
-            QPainter c(&beeld);
-            c.setRenderHint(QPainter::SmoothPixmapTransform);
-            c.setRenderHint(QPainter::Antialiasing);
-            svg->render(&c, QRectF(QPointF(0, 0), QSizeF(px)));
-        }
+        tekenOp(beeld, px, svg.get(), QImage());
         // Drawn at another size later on, by the widget's own thread.
         svg->moveToThread(gui);
         ruw->svg = std::move(svg);
@@ -598,15 +603,7 @@ void Picture::paintEvent(QPaintEvent*) {
         }
         m_cache = QPixmap(px);
         m_cache.fill(Qt::transparent);
-        {
-            QPainter c(&m_cache);
-            c.setRenderHint(QPainter::SmoothPixmapTransform);
-            c.setRenderHint(QPainter::Antialiasing);
-            if (m_svg)
-                m_svg->render(&c, QRectF(QPointF(0, 0), QSizeF(px)));
-            else
-                c.drawImage(QRectF(QPointF(0, 0), QSizeF(px)), m_image);
-        }
+        tekenOp(m_cache, px, m_svg.get(), m_image);
         m_cache.setDevicePixelRatio(dpr);
         // Only now, with the painter gone: a pixmap being painted on is
         // copied whole by the cache instead of shared.
