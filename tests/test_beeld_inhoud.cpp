@@ -3,11 +3,11 @@
 // file names is drawn by the program's own picture widget; the notation pieces
 // share one staff so that they join without a seam.
 #include "app/paths.h"
+#include "app/svg.h"
 #include "app/widgets.h"
 #include "quiz/questionfile.h"
 #include <QDir>
 #include <QImage>
-#include <QSvgRenderer>
 #include <QTest>
 
 namespace {
@@ -135,7 +135,9 @@ class BeeldInhoudTest : public QObject {
     void notationPiecesShareOneStaff() {
         QFETCH(QString, pad);
         QFETCH(int, breedte);
-        QCOMPARE(QSvgRenderer(pad).defaultSize(), QSize(breedte, 120));
+        const auto tekening = svgbeeld::lees(pad);
+        QVERIFY(tekening);
+        QCOMPARE(tekening->defaultSize(), QSize(breedte, 120));
         // Twice the design size: a line of 1 unit covers two whole pixel rows.
         const QImage beeld = teken(pad, QSize(2 * breedte, 240));
         QVERIFY(!beeld.isNull());

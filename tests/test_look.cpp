@@ -115,20 +115,45 @@ class LookTest : public QObject {
         QCOMPARE(geopend, kScreenCount);
     }
 
-    // A picture read and drawn on another thread looks as one drawn on the spot;
-    // a missing file gives an empty picture all the same.
+    // A picture drawn ahead (when the program was built, at the splash's sizes,
+    // or else on another thread) looks as one drawn on the spot, at its own size
+    // and once resized; a missing file gives an empty picture all the same.
+    void pictureDrawnAheadLooksTheSame_data() {
+        QTest::addColumn<QSize>("maat");
+        QTest::addColumn<bool>("gebouwd");
+        QTest::newRow("gebouwd, 1x") << QSize(200, 110) << true;
+        QTest::newRow("gebouwd, 2x") << QSize(400, 220) << true;
+        QTest::newRow("op een draad") << QSize(150, 83) << false;
+    }
     void pictureDrawnAheadLooksTheSame() {
+        QFETCH(QSize, maat);
+        QFETCH(bool, gebouwd);
         const QString logo = QStringLiteral(":/beelden/tervani_logo.svg");
+        QCOMPARE(QFile::exists(QStringLiteral(":/voorgetekend/tervani_logo-%1x%2.argb")
+                                   .arg(maat.width())
+                                   .arg(maat.height())),
+                 gebouwd);
         Picture vooruit(nullptr), hier(nullptr);
-        vooruit.resize(200, 110);
-        hier.resize(200, 110);
-        vooruit.setSourceVooruit(logo, QSize(200, 110) * vooruit.devicePixelRatioF());
+        vooruit.resize(maat);
+        hier.resize(maat);
+        QPixmapCache::clear();
+        vooruit.setSourceVooruit(logo, maat * vooruit.devicePixelRatioF());
+        QVERIFY(!vooruit.isEmpty());
+        // The first paint finds the drawing made ahead in the shared cache.
+        QPixmap klaar;
+        QVERIFY(QPixmapCache::find(QStringLiteral("%1|%2x%3").arg(logo).arg(maat.width()).arg(maat.height()),
+                                   &klaar));
         const QImage a = vooruit.grab().toImage();
         QPixmapCache::clear();
         hier.setSource(logo);
-        QCOMPARE(vooruit.eigenMaat(), hier.eigenMaat());
-        QVERIFY(!vooruit.isEmpty());
         QCOMPARE(a, hier.grab().toImage());
+        QCOMPARE(vooruit.eigenMaat(), hier.eigenMaat());
+        // At another size the SVG itself is drawn.
+        vooruit.resize(maat / 2);
+        hier.resize(maat / 2);
+        const QImage b = vooruit.grab().toImage();
+        QPixmapCache::clear();
+        QCOMPARE(b, hier.grab().toImage());
 
         Picture weg(nullptr);
         weg.setSourceVooruit(QStringLiteral(":/beelden/bestaat_niet.svg"), QSize(20, 20));

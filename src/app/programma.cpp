@@ -3,6 +3,7 @@
 #include "app/dialogs.h"
 #include "app/paths.h"
 #include "app/screenhost.h"
+#include "app/svg.h"
 #include "app/voorlezen.h"
 #include "app/widgets.h"
 #include "sound/muziek.h"
@@ -77,11 +78,13 @@ void start() {
     QApplication::setFont(arial(pointsToPixels(9.75)));
     cursorRestsWhenIdle();
     const bool inhoud = paths::vindInhoud();
-    // The sound (opening the device, reading the soundfont) starts once the
-    // splash is on the display, so that it does not compete with the first
-    // paint; the tune is due only three seconds later. Should the splash
-    // never paint, the tune's first use starts the sound all the same.
+    // The sound (opening the device, reading the soundfont) and the SVG
+    // drawings' module start once the splash is on the display, so that they
+    // do not compete with the first paint; the tune is due only three seconds
+    // later. Should the splash never paint, the first use of either starts it
+    // all the same.
     new NaEersteVerf(screenName(ScreenId::frmIntro), [](QWidget*) {
+        svgbeeld::laadVooruit();
         muziek::initialise();
         voorlezen::start();
     });

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/widgets.h"
 #include "app/regels.h"
+#include "app/svg.h"
 #include <QAbstractTextDocumentLayout>
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -12,14 +13,15 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmapCache>
+#include <QResource>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
-#include <QSvgRenderer>
 #include <QTextLayout>
 #include <QThread>
 #include <QTimer>
 #include <cmath>
+#include <cstring>
 #include <future>
 
 QString withoutMnemonic(const QString& caption) {
@@ -426,10 +428,10 @@ bool pastIn(const QSize& maat, const QSize& grootste) {
     return !grootste.isValid() || (maat.width() <= grootste.width() && maat.height() <= grootste.height());
 }
 
-// Loads `path` into `beeld` or `svg` (whichever applies) after the checks
+// Loads `path` into `beeld` or `tekening` (whichever applies) after the checks
 // that proefBeeld describes.
 BeeldProef laadBeeld(const QString& path, const QSize& grootste, QImage* beeld,
-                     std::shared_ptr<QSvgRenderer>* svg) {
+                     std::shared_ptr<svgbeeld::Tekening>* tekening) {
     const QFileInfo fi(path);
     if (!fi.exists())
         return BeeldProef::Ontbreekt;
@@ -439,15 +441,15 @@ BeeldProef laadBeeld(const QString& path, const QSize& grootste, QImage* beeld,
     if (fi.size() > kGrootsteBeeldBestand)
         return BeeldProef::TeGroot;
     if (isSvg(path)) {
-        auto r = std::make_shared<QSvgRenderer>(path);
-        if (!r->isValid())
+        auto r = svgbeeld::lees(path);
+        if (!r)
             return BeeldProef::Onleesbaar;
         // Drawn at the size it is shown at; its declared size only counts where
         // it is shown at its own size.
         if (grootste.isValid() && !pastIn(r->defaultSize(), grootste))
             return BeeldProef::TeGroot;
-        if (svg)
-            *svg = std::move(r);
+        if (tekening)
+            *tekening = std::move(r);
         return BeeldProef::Goed;
     }
     // Screens are created afresh on every visit: keep the pictures decoded
@@ -485,14 +487,33 @@ BeeldProef laadBeeld(const QString& path, const QSize& grootste, QImage* beeld,
 
 // Draws an SVG, or stretches a picture, over `px` pixels of a transparent
 // device (a screen's pixmap, or an image on another thread).
-void tekenOp(QPaintDevice& doel, const QSize& px, QSvgRenderer* svg, const QImage& beeld) {
+void tekenOp(QPaintDevice& doel, const QSize& px, svgbeeld::Tekening* tekening, const QImage& beeld) {
     QPainter c(&doel);
     c.setRenderHint(QPainter::SmoothPixmapTransform);
     c.setRenderHint(QPainter::Antialiasing);
-    if (svg)
-        svg->render(&c, QRectF(QPointF(0, 0), QSizeF(px)));
+    if (tekening)
+        tekening->render(&c, QRectF(QPointF(0, 0), QSizeF(px)));
     else
         c.drawImage(QRectF(QPointF(0, 0), QSizeF(px)), beeld);
+}
+
+// An SVG of the program's own drawn at `px` pixels when the program was built
+// (tools/voorteken.cpp), or a null image when it was not drawn at that size.
+QImage voorgetekend(const QString& path, const QSize& px) {
+    if (!path.startsWith(QLatin1String(":/")))
+        return QImage();
+    const QResource bron(QStringLiteral(":/voorgetekend/%1-%2x%3.argb")
+                             .arg(QFileInfo(path).completeBaseName())
+                             .arg(px.width())
+                             .arg(px.height()));
+    if (!bron.isValid())
+        return QImage();
+    const QByteArray pixels = bron.uncompressedData();
+    QImage beeld(px, QImage::Format_ARGB32_Premultiplied);
+    if (beeld.isNull() || pixels.size() != beeld.sizeInBytes())
+        return QImage();
+    std::memcpy(beeld.bits(), pixels.constData(), size_t(pixels.size()));
+    return beeld;
 }
 
 // The shared cache's key for a picture drawn at `px` pixels.
@@ -513,6 +534,7 @@ void Picture::setSource(const QString& path, const QSize& grootste) {
     m_cache = QPixmap();
     m_image = QImage();
     m_svg.reset();
+    m_svgLater = false;
     // A broken file gives an empty picture: nothing is drawn.
     if (!path.isEmpty())
         (void)laadBeeld(path, grootste, &m_image, &m_svg);
@@ -522,8 +544,9 @@ void Picture::setSource(const QString& path, const QSize& grootste) {
 // What a thread reads and draws ahead for setSourceVooruit.
 struct Picture::Vooruit {
     std::future<void> klaar; // waits for the thread when it goes
-    std::shared_ptr<QSvgRenderer> svg;
+    std::shared_ptr<svgbeeld::Tekening> tekening;
     QImage getekend;
+    bool voorgetekend = false; // drawn when the program was built: the SVG is read when needed
 };
 
 void Picture::setSourceVooruit(const QString& path, const QSize& px) {
@@ -537,15 +560,20 @@ void Picture::setSourceVooruit(const QString& path, const QSize& px) {
     Vooruit* ruw = v.get(); // the future in it keeps it until the thread is done
     QThread* gui = thread();
     v->klaar = std::async(std::launch::async, [ruw, path, px, gui] {
-        std::shared_ptr<QSvgRenderer> svg;
-        if (laadBeeld(path, QSize(), nullptr, &svg) != BeeldProef::Goed || !svg)
+        if (QImage klaar = voorgetekend(path, px); !klaar.isNull()) {
+            ruw->getekend = std::move(klaar);
+            ruw->voorgetekend = true;
+            return;
+        }
+        std::shared_ptr<svgbeeld::Tekening> tekening;
+        if (laadBeeld(path, QSize(), nullptr, &tekening) != BeeldProef::Goed || !tekening)
             return;
         QImage beeld(px, QImage::Format_ARGB32_Premultiplied);
         beeld.fill(Qt::transparent);
-        tekenOp(beeld, px, svg.get(), QImage());
+        tekenOp(beeld, px, tekening.get(), QImage());
         // Drawn at another size later on, by the widget's own thread.
-        svg->moveToThread(gui);
-        ruw->svg = std::move(svg);
+        tekening->verhuis(gui);
+        ruw->tekening = std::move(tekening);
         ruw->getekend = std::move(beeld);
     });
     m_vooruit = std::move(v);
@@ -559,25 +587,37 @@ void Picture::neemVooruit() const {
     auto* self = const_cast<Picture*>(this);
     const std::shared_ptr<Vooruit> v = std::move(self->m_vooruit);
     v->klaar.wait();
-    self->m_svg = v->svg;
-    if (!v->getekend.isNull())
-        QPixmapCache::insert(tekeningSleutel(m_source, v->getekend.size()),
-                             QPixmap::fromImage(std::move(v->getekend)));
+    self->m_svg = v->tekening;
+    self->m_svgLater = v->voorgetekend;
+    if (!v->getekend.isNull()) {
+        // The key first: the drawing is moved into the pixmap.
+        const QString sleutel = tekeningSleutel(m_source, v->getekend.size());
+        QPixmapCache::insert(sleutel, QPixmap::fromImage(std::move(v->getekend)));
+    }
+}
+
+void Picture::neemSvg() const {
+    neemVooruit();
+    if (!m_svgLater)
+        return;
+    auto* self = const_cast<Picture*>(this); // as in neemVooruit
+    self->m_svgLater = false;
+    (void)laadBeeld(m_source, QSize(), nullptr, &self->m_svg);
 }
 
 bool Picture::isEmpty() const {
     neemVooruit();
-    return m_image.isNull() && !m_svg;
+    return m_image.isNull() && !m_svg && !m_svgLater;
 }
 
 QSize Picture::eigenMaat() const {
-    neemVooruit();
+    neemSvg();
     return m_svg ? m_svg->defaultSize() : m_image.size();
 }
 
 void Picture::copyFrom(const Picture* other) {
     if (other)
-        other->neemVooruit();
+        other->neemSvg();
     m_vooruit.reset();
     m_source = other ? other->m_source : QString();
     m_image = other ? other->m_image : QImage();
@@ -601,6 +641,7 @@ void Picture::paintEvent(QPaintEvent*) {
             p.drawPixmap(0, 0, m_cache);
             return;
         }
+        neemSvg();
         m_cache = QPixmap(px);
         m_cache.fill(Qt::transparent);
         tekenOp(m_cache, px, m_svg.get(), m_image);

@@ -13,7 +13,9 @@
 #include <QWidget>
 #include <memory>
 
-class QSvgRenderer;
+namespace svgbeeld {
+class Tekening;
+}
 
 // Widgets that keep a rectangle in design units (the screen is designed for
 // 800 × 600) and draw their text at the design size under a scaled painter,
@@ -134,7 +136,8 @@ class Picture : public QWidget, public Scaled {
     // with `grootste` gives an empty picture.
     void setSource(const QString& path, const QSize& grootste = QSize());
     // The same for an SVG of the program's own, read and drawn at `px` pixels
-    // on a thread of its own meanwhile; the first paint (or any question about
+    // on a thread of its own meanwhile (or taken as drawn when the program was
+    // built, if it was at that size); the first paint (or any question about
     // the picture) takes that drawing, waiting for it if need be. The splash's
     // logo: its first paint need not wait for the SVG's parsing and drawing.
     void setSourceVooruit(const QString& path, const QSize& px);
@@ -160,11 +163,13 @@ class Picture : public QWidget, public Scaled {
   private:
     struct Vooruit;
     void neemVooruit() const; // takes what setSourceVooruit made
+    void neemSvg() const;     // reads the SVG of a drawing made when the program was built
 
     QString m_source;
     QImage m_image;
-    std::shared_ptr<QSvgRenderer> m_svg;
-    QPixmap m_cache; // drawn at the current size; redrawn when the size changes
+    std::shared_ptr<svgbeeld::Tekening> m_svg;
+    bool m_svgLater = false; // m_source is an SVG not read yet: its drawing came ready-made
+    QPixmap m_cache;         // drawn at the current size; redrawn when the size changes
     std::shared_ptr<Vooruit> m_vooruit;
 };
 

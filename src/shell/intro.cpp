@@ -16,9 +16,9 @@ class IntroScreen : public Screen {
         frame->setStyle(rand);
         frame->setAccessibleName(QStringLiteral("Sonorijn deel 3, Kennistest"));
 
-        // The logo is read and drawn on a thread of its own while Qt sets up its
-        // fonts for the first text: the splash keeps its size, so it is drawn
-        // at that size.
+        // The splash keeps its size: the logo was drawn at that size when the
+        // program was built (on screens of another pixel ratio it is drawn on a
+        // thread of its own while Qt sets up its fonts for the first text).
         const QRectF logo(16, 16, 200, 110);
         picture(QStringLiteral("imgTervani"), logo, QString(), QStringLiteral("Logo van TERVANI"))
             ->setSourceVooruit(QStringLiteral(":/beelden/tervani_logo.svg"),

@@ -37,7 +37,7 @@ for f in ./usr/share/sonorijn/Data/Lijst.txt ./usr/share/sonorijn/Beeld/kat1.gif
          ./usr/share/doc/sonorijn-data/copyright ./usr/share/doc/sonorijn-data/changelog.gz; do
   grep -qx "$f" "$tmp/inhoud" || fout "$f is not in sonorijn-data"
 done
-if grep -Ev '^\./usr/(bin/sonorijn|lib/(.*/)?sonorijn/libsonorijn-(geluid|spraak)\.so|share/(applications|metainfo|icons|man)/|share/doc/sonorijn/)' "$tmp/programma"; then
+if grep -Ev '^\./usr/(bin/sonorijn|lib/(.*/)?sonorijn/libsonorijn-(geluid|spraak|svg)\.so|share/(applications|metainfo|icons|man)/|share/doc/sonorijn/)' "$tmp/programma"; then
   fout "sonorijn holds files that are not the program's"
 fi
 if grep -Ev '^\./usr/share/(sonorijn|doc/sonorijn-data)/' "$tmp/inhoud"; then
@@ -45,6 +45,7 @@ if grep -Ev '^\./usr/share/(sonorijn|doc/sonorijn-data)/' "$tmp/inhoud"; then
 fi
 grep -q 'sonorijn/libsonorijn-spraak\.so$' "$tmp/programma" || fout "the speech module is not in sonorijn"
 grep -q 'sonorijn/libsonorijn-geluid\.so$' "$tmp/programma" || fout "the sound module is not in sonorijn"
+grep -q 'sonorijn/libsonorijn-svg\.so$' "$tmp/programma" || fout "the SVG module is not in sonorijn"
 grep -i 'readme' "$tmp/inhoud" && fout "the developers' README is installed with the content"
 
 # Depends computed from the links of the program and its modules, plus what it
