@@ -2,7 +2,7 @@
 # Sourced by run.sh and test.sh: installs the Debian packages the program needs.
 PAKKETTEN=(cmake g++ make pkg-config ccache
   qt6-base-dev qt6-svg-dev libqt6svg6 libgl-dev
-  libfluidsynth-dev libsndfile1-dev libsdl2-dev
+  libfluidsynth-dev libsndfile1-dev libsdl2-dev libfontconfig-dev
   fluid-soundfont-gm timgm6mb-soundfont fonts-liberation
   libespeak-ng-dev espeak-ng-data)
 # Installing and packaging: icon rendering, the .deb, the validators of the
