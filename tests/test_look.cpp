@@ -159,6 +159,12 @@ class LookTest : public QObject {
         weg.setSourceVooruit(QStringLiteral(":/beelden/bestaat_niet.svg"), QSize(20, 20));
         QVERIFY(weg.isEmpty());
         QVERIFY(weg.eigenMaat().isEmpty());
+        // Taking another's picture leaves nothing of the drawing made ahead.
+        Picture kopie(nullptr);
+        kopie.setSourceVooruit(logo, maat * kopie.devicePixelRatioF());
+        QVERIFY(!kopie.isEmpty());
+        kopie.copyFrom(&weg);
+        QVERIFY(kopie.isEmpty());
     }
 
     // A run of three or more spaces sets text apart on a line of its own; two

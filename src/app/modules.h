@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's own modules (the sound back end, the speech engine, SVG
-// drawings): shared libraries opened once the splash is on view (the SVG one
-// by the splash logo's thread), so that the libraries they bring along cost
-// nothing before the first window, and a missing one only takes its feature
-// away.
+// drawings): shared libraries opened once the splash is on view, so that the
+// libraries they bring along cost nothing before the first window, and a
+// missing one only takes its feature away.
 #include <QFunctionPointer>
 #include <QString>
 #include <QStringList>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // SVG drawings, read and drawn by a module of their own (libsonorijn-svg.so,
-// linked against Qt SVG). Loading Qt SVG is a tenth of what the program pays
-// before its first window, and nothing on the splash needs it: its logo was
-// drawn when the program was built (tools/voorteken.cpp). The module is
-// opened once the splash is on view.
+// linked against Qt SVG). Loading Qt SVG before the first window cost some
+// 570 symbol lookups and its pages, and nothing on the splash needs it: its
+// logo was drawn when the program was built (tools/voorteken.cpp). The module
+// is opened once the splash is on view.
 #include <QSize>
 #include <QString>
 

@@ -622,6 +622,7 @@ void Picture::copyFrom(const Picture* other) {
     m_source = other ? other->m_source : QString();
     m_image = other ? other->m_image : QImage();
     m_svg = other ? other->m_svg : nullptr;
+    m_svgLater = false; // the other's SVG was read above
     m_cache = QPixmap();
     update();
 }
